@@ -1,0 +1,14 @@
+// The single-byte Windows-1252 code page of every text file the program reads and writes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qem {
+
+QString decodeCp1252(QByteArrayView bytes);
+
+// Characters the code page cannot hold are written as "?".
+QByteArray encodeCp1252(QStringView text);
+
+} // namespace qem

@@ -1,0 +1,153 @@
+// The settings file's private-profile rules, on bytes and on a real file.
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "tests/Printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qem;
+
+namespace {
+const QByteArray sample = "; comment line\r\n"
+                          "[KANAVAT]\r\n"
+                          "kayt\xD6SS\xC4 = 1111\r\n"
+                          "\r\n"
+                          "[Weppi]\r\n"
+                          "ProxyIP=  \"127.0.0.1\"  \r\n"
+                          "ProxyPort='8080'\r\n"
+                          "Odd=\"half\r\n"
+                          "Flashi=1\n"
+                          "Extra=keep me\r\n"
+                          "\r\n"
+                          "[H\xE4lytys]\r\n"
+                          "\xC4\xE4niFile=C:\\x.wav\r\n";
+}
+
+struct ReadCase {
+    const char* name;
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* value;
+};
+class IniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, FindsAndTrims)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ini::readValue(sample, QStringView(c.section), QStringView(c.key)),
+              QString::fromUtf16(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, IniRead,
+    ::testing::Values(ReadCase{"caseInsensitiveNames", u"Kanavat", u"Kaytössä", u"1111"},
+                      ReadCase{"doubleQuotesAndBlanks", u"weppi", u"proxyip", u"127.0.0.1"},
+                      ReadCase{"singleQuotes", u"Weppi", u"ProxyPort", u"8080"},
+                      ReadCase{"unpairedQuoteKept", u"Weppi", u"Odd", u"\"half"},
+                      ReadCase{"lfLine", u"Weppi", u"Flashi", u"1"},
+                      ReadCase{"cp1252Names", u"Hälytys", u"ÄäniFile", u"C:\\x.wav"},
+                      ReadCase{"missingKey", u"Weppi", u"Timeout", u""},
+                      ReadCase{"missingSection", u"Muut", u"StartTray", u""},
+                      ReadCase{"keyOfOtherSection", u"Kanavat", u"ProxyIP", u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ini, ReadsAtMost1023Characters)
+{
+    const QByteArray file = "[s]\r\nk=" + QByteArray(2000, 'v') + "\r\n";
+    EXPECT_EQ(ini::readValue(file, u"s", u"k").size(), 1023);
+}
+
+struct WriteCase {
+    const char* name;
+    QByteArray before;
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* value;
+    QByteArray after;
+};
+class IniWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, ChangesOnlyTheKey)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ini::withValue(c.before, QStringView(c.section), QStringView(c.key),
+                             QStringView(c.value)),
+              c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ini, IniWrite,
+    ::testing::Values(
+        WriteCase{"replaceInPlace", "[a]\r\nx = old\r\ny=2\r\n", u"A", u"X", u"new",
+                  "[a]\r\nX=new\r\ny=2\r\n"},
+        WriteCase{"appendToSection", "[a]\r\nx=1\r\n\r\n[b]\r\nz=3\n", u"a", u"y", u"2",
+                  "[a]\r\nx=1\r\ny=2\r\n\r\n[b]\r\nz=3\n"},
+        WriteCase{"appendToEmptySection", "[a]\r\n[b]\r\n", u"a", u"y", u"2",
+                  "[a]\r\ny=2\r\n[b]\r\n"},
+        WriteCase{"appendSection", "; c\r\n[a]\r\nx=1", u"Muut", u"StartTray", u"0",
+                  "; c\r\n[a]\r\nx=1\r\n[Muut]\r\nStartTray=0\r\n"},
+        WriteCase{"emptyFile", "", u"Hälytys", u"Ääni", u"1", "[H\xE4lytys]\r\n\xC4\xE4ni=1\r\n"},
+        WriteCase{"sameNameLaterSectionUntouched", "[a]\r\n[b]\r\nx=1\r\n[a]\r\n", u"a", u"x",
+                  u"2", "[a]\r\nx=2\r\n[b]\r\nx=1\r\n[a]\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFile, EachWriteReplacesTheFileAndKeepsOtherLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"QEM.ini"_qs);
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(sample);
+    }
+    IniFile ini(path);
+    ini.writeString(u"Weppi", u"Flashi", u"0");
+    ini.writeString(u"Muut", u"SmallTray", u"1");
+    EXPECT_EQ(ini.readString(u"weppi", u"flashi"), u"0"_qs);
+    EXPECT_EQ(ini.readString(u"Muut", u"SmallTray"), u"1"_qs);
+    EXPECT_EQ(ini.readString(u"Weppi", u"Extra"), u"keep me"_qs);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("; comment line\r\n[KANAVAT]\r\nkayt\xD6SS\xC4 = 1111\r\n"));
+    EXPECT_TRUE(bytes.endsWith("[Muut]\r\nSmallTray=1\r\n"));
+}
+
+TEST(IniFile, MissingFileReadsEmptyAndIsCreatedByAWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"QEM.ini"_qs);
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString(u"Muut", u"StartTray"), u""_qs);
+    ini.writeString(u"Kanavat", u"Kaytössä", u"10000000000000");
+    EXPECT_EQ(ini.readString(u"Kanavat", u"Kaytössä"), u"10000000000000"_qs);
+}
+
+TEST(IniFile, UnwritableFileRaisesUnableToWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"QEM.ini"_qs);
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("[a]\r\nx=1\r\n");
+        f.setPermissions(QFile::ReadOwner);
+    }
+    if (QFile(path).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    try {
+        IniFile(path).writeString(u"a", u"x", u"2");
+        FAIL();
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.message(), u"Unable to write to "_qs + path);
+    }
+    EXPECT_EQ(IniFile(path).readString(u"a", u"x"), u"1"_qs);
+}
+
+TEST(IniFile, FileInAMissingFolderRaisesUnableToWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"gone/QEM.ini"_qs);
+    EXPECT_THROW(IniFile(path).writeString(u"a", u"x", u"2"), EIniFileException);
+}
