@@ -1,8 +1,8 @@
 // QEM's entry point.
 #include "platform/MessageBoxes.h"
+#include "shell/Main.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
@@ -10,8 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(u"QEM"_qs);
     QApplication::setApplicationDisplayName(u"QEM"_qs);
     qem::installDefaultHandlerBox();
-    QWidget window;
-    window.setWindowTitle(u"QEM - TV Ohjelmatiedot"_qs);
+    qem::TForm1 window;
     window.show();
     return QApplication::exec();
 }
