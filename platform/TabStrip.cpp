@@ -195,13 +195,19 @@ void TabStrip::resizeEvent(QResizeEvent*) {
 
 void TabStrip::paintTab(QPainter& p, int index) const {
     const Tab& t = tabs_[index];
-    const QRect r = tabRect(index);
+    const bool selected = index == selected_;
+    // The selected tab stands out over its neighbours and joins the page at its right.
+    const QRect r = selected ? tabRect(index).adjusted(0, -2, 0, 2) : tabRect(index);
     p.fillRect(r, t.color);
     p.setPen(frameHighlight_);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
     p.setPen(frameShadow_);
     p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (selected) {
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawLine(r.bottomLeft() + QPoint(1, 1), r.bottomRight() + QPoint(0, 1));
+    }
 
     const int glyphLeft = r.left() + glyphMargin_;
     if (!t.bitmap.isNull())
@@ -230,8 +236,10 @@ void TabStrip::paintEvent(QPaintEvent*) {
     p.setFont(font());
     const QRect selectedRect = selected_ >= 0 ? tabRect(selected_) : QRect();
     for (int index : visibleTabs())
-        if (!tabRect(index).isEmpty())
+        if (index != selected_ && !tabRect(index).isEmpty())
             paintTab(p, index);
+    if (!selectedRect.isEmpty())
+        paintTab(p, selected_);
     // The strip's edge toward the page, open beside the selected tab.
     p.fillRect(QRect(width() - 2, 0, 2, height()), color_);
     p.setPen(frameHighlight_);

@@ -58,12 +58,12 @@ void TForm1::createSettingsPage() {
     ExeFile->setEnabled(false);
     Label2 = add(place(new QLabel(u"Ilmoita"_qs, alarm), f, 8, 105), u"Label2"_qs);
     EMinuutit =
-        add(place(new SpinEdit(alarm, 0, 59, 0), f, 48, 102, 44, fieldHeight), u"EMinuutit"_qs);
-    Label3 = add(place(new QLabel(u"minuuttia ennen ohjelman alkua"_qs, alarm), f, 98, 105),
+        add(place(new SpinEdit(alarm, 0, 59, 0), f, 44, 102, 40, fieldHeight), u"EMinuutit"_qs);
+    Label3 = add(place(new QLabel(u"minuuttia ennen ohjelman alkua"_qs, alarm), f, 88, 105),
                  u"Label3"_qs);
     ACheck3 = add(place(new QCheckBox(u"Näytä ilmoitus"_qs, alarm), f, 8, 126), u"ACheck3"_qs);
     ACheck4 =
-        add(place(new QCheckBox(u"Ilmoitus päällimmäisenä"_qs, alarm), f, 112, 126), u"ACheck4"_qs);
+        add(place(new QCheckBox(u"Ilmoitus päällimmäisenä"_qs, alarm), f, 104, 126), u"ACheck4"_qs);
 
     QGroupBox* channels =
         makeGroup(LMDSimplePanel4, u"Valitut kanavat"_qs, QRect(264, 5, 217, 148));
@@ -97,9 +97,9 @@ void TForm1::createSettingsPage() {
     TimeoutCheck =
         add(place(new QCheckBox(u"Autom. katkaisu"_qs, fetch), f, 8, 83), u"TimeoutCheck"_qs);
     KSekunnit =
-        add(place(new SpinEdit(fetch, 15, 300, 120), f, 112, 80, 50, fieldHeight), u"KSekunnit"_qs);
+        add(place(new SpinEdit(fetch, 15, 300, 120), f, 110, 80, 44, fieldHeight), u"KSekunnit"_qs);
     LMDSimpleLabel8 =
-        add(place(new QLabel(u"sekunnissa"_qs, fetch), f, 166, 83), u"LMDSimpleLabel8"_qs);
+        add(place(new QLabel(u"sekunnissa"_qs, fetch), f, 158, 83), u"LMDSimpleLabel8"_qs);
     FlashCheck = add(place(new QCheckBox(u"Vilkuta ikkunaa haun päättyessä"_qs, fetch), f, 8, 101),
                      u"FlashCheck"_qs);
 }

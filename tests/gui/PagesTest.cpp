@@ -9,6 +9,7 @@
 #include "platform/TabStrip.h"
 
 #include <QPlainTextEdit>
+#include <QSplitter>
 
 using namespace qem;
 
@@ -68,6 +69,7 @@ struct ResizeRow {
     int titleWidth;
     int statusWidth;
     int animLeft;
+    int splitTop; // -1 where the lower pane's own minimum decides
 };
 
 class ResizeTest : public FormTest, public ::testing::WithParamInterface<ResizeRow> {};
@@ -93,10 +95,13 @@ TEST_P(ResizeTest, FollowsTheWindowWidthAndThePageSizes) {
     EXPECT_EQ(form->Memo3->y(), form->ListBox10->height() + 70);
     EXPECT_EQ(form->Memo3->x(), 8);
     EXPECT_EQ(form->ListBox10->pos(), QPoint(8, 64));
+    if (row.splitTop >= 0) {
+        EXPECT_EQ(form->Splitter->sizes().value(0), row.splitTop) << "the split stays put";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ResizeTest,
-                         ::testing::Values(ResizeRow{"Minimum", {558, 270}, 558, 418, 524},
-                                           ResizeRow{"Design", {719, 434}, 719, 579, 685},
-                                           ResizeRow{"Large", {1000, 700}, 1000, 860, 966}),
+                         ::testing::Values(ResizeRow{"Minimum", {558, 270}, 558, 418, 524, -1},
+                                           ResizeRow{"Design", {719, 434}, 719, 579, 685, 184},
+                                           ResizeRow{"Large", {1000, 700}, 1000, 860, 966, 184}),
                          [](const auto& info) { return std::string(info.param.name); });
