@@ -1,17 +1,15 @@
 // QEM's entry point.
 #include "platform/MessageBoxes.h"
+#include "shell/Main.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"QEM"_qs);
-    QApplication::setApplicationDisplayName(u"QEM"_qs);
     qem::installDefaultHandlerBox();
-    QWidget window;
-    window.setWindowTitle(u"QEM - TV Ohjelmatiedot"_qs);
+    qem::TForm1 window;
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,40 @@
+// The list of lines.
+#include "platform/ListBox.h"
+
+#include "platform/Errors.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace qem {
+
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent) {}
+
+QString ListBox::line(int index) const {
+    if (index < 0 || index >= count())
+        throw EListError::indexOutOfBounds(index);
+    return item(index)->text();
+}
+
+QStringList ListBox::lines() const {
+    QStringList all;
+    for (int i = 0; i < count(); ++i)
+        all.append(item(i)->text());
+    return all;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    QListWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+        emit clicked();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit clicked();
+}
+
+} // namespace qem

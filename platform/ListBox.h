@@ -1,0 +1,28 @@
+// A list of text lines that reports a click when the user changes its selection by mouse or
+// keyboard (not when the program fills it), with index-checked access to its lines.
+#pragma once
+
+#include <QListWidget>
+
+namespace qem {
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListBox)
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void appendLine(const QString& line) { addItem(line); }
+    // Line index; EListError outside the lines.
+    QString line(int index) const;
+    QStringList lines() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace qem

@@ -1,0 +1,15 @@
+// A whole-number field with up and down arrows that keeps its value within its range.
+#pragma once
+
+#include <QSpinBox>
+
+namespace qem {
+
+class SpinEdit : public QSpinBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SpinEdit)
+public:
+    SpinEdit(QWidget* parent, int minimum, int maximum, int value);
+};
+
+} // namespace qem

@@ -1,0 +1,259 @@
+// The main window TForm1: its frame, tool bars, channel tabs, pages and work area, every
+// component the handlers use, and the handlers of the frame, the settings page and the day view.
+#pragma once
+
+#include "platform/Guard.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSplitter;
+class QTextEdit;
+class QTimer;
+
+namespace qem {
+
+class BevelPanel;
+class CheckListBox;
+class CoolMenu;
+class CoolPopupMenu;
+class ExplorerButton;
+class FilenameEdit;
+class GifAnimator;
+class HeadLabel;
+class LineList;
+class ListBox;
+class OverlayArea;
+class PageBuffer;
+class SpinEdit;
+class TabStrip;
+class WavPlayer;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+public:
+    static constexpr QSize designSize{719, 434};
+    static constexpr QSize minimumWindowSize{558, 270};
+    static constexpr int splitterDesignPosition = 184;
+
+    // Builds the window in its design state and runs no start-up step: the start-up calls
+    // FormCreate itself.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The window's components in the order of their creation, and the lookup by a composed name
+    // ("Listbox" + "3" finds ListBox3): letters A to Z match either case.
+    const QList<QObject*>& components() const { return components_; }
+    QObject* findComponent(QStringView name) const;
+
+    // Page buttons and the resize rule.
+    void Button4Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void FormResize();
+
+    // Settings page.
+    void ACheck1Click();
+    void ACheck2Click();
+    void ValitutlistClickCheck();
+    void WavFileExit();
+
+    // Day view and day menu.
+    void notebokClick();
+    void Maanantai1Click();
+    void Tiistai1Click();
+    void Keskiviikko1Click();
+    void torstai1Click();
+    void Perjantai1Click();
+    void Lauantai1Click();
+    void Sunnuntai1Click();
+    void Button5Click();
+    void OhjelmatClick();
+
+    // The day view page becomes the visible one, in the order the fetch and the day view share:
+    // settings and about page hidden, day view shown, alarm, search and print page hidden.
+    void showDayViewPage();
+
+    // SelectionState.
+    QString SelectedChannel;
+    QString SelectedDate;
+    int SelectedWeekday = 0;
+    QString SelectedDayName;
+
+    // Flash ticks left after a fetch.
+    int FlashCount = 0;
+
+    // The frame.
+    QWidget* csTabControl1 = nullptr;
+    BevelPanel* LMDSimplePanel2 = nullptr;  // top bar
+    BevelPanel* LMDSimplePanel10 = nullptr; // top tool bar
+    ExplorerButton* Button1 = nullptr;
+    ExplorerButton* Button2 = nullptr;
+    ExplorerButton* Button3 = nullptr;
+    ExplorerButton* Button4 = nullptr;
+    ExplorerButton* Button5 = nullptr;
+    HeadLabel* HeadLabel1 = nullptr;       // title strip
+    BevelPanel* LMDSimplePanel1 = nullptr; // bottom bar
+    BevelPanel* LMDSimplePanel9 = nullptr; // bottom tool bar
+    ExplorerButton* Button6 = nullptr;
+    ExplorerButton* Button7 = nullptr;
+    ExplorerButton* Button8 = nullptr;
+    ExplorerButton* Button9 = nullptr;
+    ExplorerButton* Button10 = nullptr;
+    HeadLabel* HeadLabel2 = nullptr; // status line
+    GifAnimator* Anim = nullptr;
+    TabStrip* notebok = nullptr;
+
+    // The pages and the work area under them.
+    BevelPanel* LMDSimplePanel8 = nullptr;  // work area
+    BevelPanel* LMDSimplePanel6 = nullptr;  // day view
+    BevelPanel* LMDSimplePanel7 = nullptr;  // alarm page
+    BevelPanel* LMDSimplePanel3 = nullptr;  // alarm heading strip
+    BevelPanel* LMDSimplePanel4 = nullptr;  // settings page
+    BevelPanel* LMDSimplePanel5 = nullptr;  // about page
+    BevelPanel* LMDSimplePanel11 = nullptr; // search page
+    BevelPanel* LMDSimplePanel12 = nullptr; // print page
+    BevelPanel* LMDSimplePanel13 = nullptr; // print tool bar
+
+    // Day view.
+    QSplitter* Splitter = nullptr;
+    ListBox* Ohjelmat = nullptr;
+    ListBox* OhjelmaInfot = nullptr;
+    QTextEdit* OhjelmaTiedot = nullptr;
+    CoolPopupMenu* DayPopup = nullptr;
+    QAction* Maanantai1 = nullptr;
+    QAction* Tiistai1 = nullptr;
+    QAction* Keskiviikko1 = nullptr;
+    QAction* torstai1 = nullptr;
+    QAction* Perjantai1 = nullptr;
+    QAction* Lauantai1 = nullptr;
+    QAction* Sunnuntai1 = nullptr;
+
+    // Alarm page.
+    HeadLabel* HeadLabel3 = nullptr;
+    ListBox* AlarmList = nullptr;
+
+    // Settings page.
+    QCheckBox* ACheck1 = nullptr;
+    FilenameEdit* WavFile = nullptr;
+    QCheckBox* ACheck2 = nullptr;
+    FilenameEdit* ExeFile = nullptr;
+    QLabel* Label2 = nullptr;
+    SpinEdit* EMinuutit = nullptr;
+    QLabel* Label3 = nullptr;
+    QCheckBox* ACheck3 = nullptr;
+    QCheckBox* ACheck4 = nullptr;
+    CheckListBox* Valitutlist = nullptr;
+    QCheckBox* SmallCheck = nullptr;
+    QCheckBox* TrayCheck = nullptr;
+    QCheckBox* FormPosCheck = nullptr;
+    QLabel* LMDSimpleLabel4 = nullptr;
+    QComboBox* ColorComb = nullptr;
+    QLineEdit* ProxyIP = nullptr;
+    QLineEdit* ProxyPort = nullptr;
+    QCheckBox* ProgCheck = nullptr;
+    QCheckBox* TimeoutCheck = nullptr;
+    SpinEdit* KSekunnit = nullptr;
+    QLabel* LMDSimpleLabel8 = nullptr;
+    QCheckBox* FlashCheck = nullptr;
+
+    // About page.
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // Search page.
+    ListBox* ListBox10 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+
+    // Components the user never sees.
+    std::unique_ptr<CoolMenu> CoolMenu1; // the day menu's drawing
+    std::unique_ptr<QObject> Http1;
+    std::unique_ptr<QObject> Http2;
+    std::unique_ptr<QObject> Http3;
+    std::unique_ptr<QObject> Http4;
+    std::unique_ptr<PageBuffer> TextEdit1;
+    std::unique_ptr<PageBuffer> TextEdit2;
+    std::unique_ptr<PageBuffer> Textedit3;
+    std::unique_ptr<PageBuffer> Textedit4;
+    std::unique_ptr<LineList> ListBox1;
+    std::unique_ptr<LineList> ListBox2;
+    std::unique_ptr<LineList> ListBox3;
+    std::unique_ptr<LineList> ListBox4;
+    std::unique_ptr<LineList> ListBox5;
+    std::unique_ptr<LineList> ListBox6;
+    std::unique_ptr<LineList> ListBox7;
+    std::unique_ptr<LineList> ListBox8;
+    std::unique_ptr<LineList> Strings1;
+    std::unique_ptr<LineList> Strings2;
+    std::unique_ptr<LineList> Strings3;
+    std::unique_ptr<LineList> Strings4;
+    std::unique_ptr<QTimer> timer2;
+    std::unique_ptr<QTimer> FlashTimer;
+    std::unique_ptr<LineList> WeekDates;
+    std::unique_ptr<WavPlayer> WAVPlayer;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Names a component and keeps it in the registry.
+    template <typename T>
+    T* add(T* component, const QString& name) {
+        component->setObjectName(name);
+        components_.append(component);
+        return component;
+    }
+    template <typename T>
+    std::unique_ptr<T> own(const QString& name) {
+        auto component = std::make_unique<T>();
+        add(component.get(), name);
+        return component;
+    }
+    // Binds a signal to a handler through the default handler's guard.
+    template <typename Sender, typename Signal>
+    void bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, guard([this, handler](auto&&...) { (this->*handler)(); }));
+    }
+
+    void createFrame();
+    void createTopBar(QWidget* frame);
+    void createBottomBar(QWidget* frame);
+    void createChannelTabs(QWidget* parent);
+    void createWorkArea();
+    void createDayViewPage();
+    void createDayMenu();
+    void createAlarmPage();
+    void createSettingsPage();
+    void createAboutPage();
+    void createSearchPage();
+    void createPrintPage();
+    void createHiddenComponents();
+    void connectFrameHandlers();
+    void connectSettingsHandlers();
+    void connectDayViewHandlers();
+
+    BevelPanel* addPage(const QString& name);
+    void showPage(BevelPanel* page, const QString& title);
+    QList<BevelPanel*> pages() const;
+    void chooseDay(int dayMenuRow);
+    QAction* dayMenuItem(int dayMenuRow) const;
+
+    OverlayArea* contentArea_ = nullptr;
+    QActionGroup* dayGroup_ = nullptr;
+    QList<QObject*> components_;
+};
+
+} // namespace qem
