@@ -1,0 +1,37 @@
+// A private X display (Xvfb) for tests that run the real program and answer its windows with
+// xdotool, as a person would.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qem::test {
+
+class XDisplay {
+public:
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool isRunning() const { return !name_.isEmpty(); }
+    const QString& name() const { return name_; } // ":12"
+
+    // Environment for a program that is to open its windows on this display.
+    QProcessEnvironment environment() const;
+
+    // Runs xdotool with args on this display; its standard output, trimmed.
+    QString xdotool(const QStringList& args, int timeoutMs = 5000) const;
+
+    // Waits up to timeoutMs for a visible window whose title matches; its id or "".
+    QString waitForWindow(const QString& title, int timeoutMs) const;
+
+private:
+    std::unique_ptr<QProcess> server_;
+    QString name_;
+};
+
+} // namespace qem::test
