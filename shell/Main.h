@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -58,6 +59,13 @@ public:
     const QList<QObject*>& components() const { return components_; }
     QObject* findComponent(QStringView name) const;
 
+    // Creation handler: brings the window into its first state. False when the settings file is
+    // missing: its box has been shown and the program is to end at once, writing no file.
+    [[nodiscard]] bool FormCreate();
+    // Destroy handler: saves the settings and the alarm list. The start-up calls it when the
+    // message loop has ended, not the destructor, so a window that never ran saves nothing.
+    void h();
+
     // Page buttons and the resize rule.
     void Button4Click();
     void Button7Click();
@@ -96,6 +104,10 @@ public:
 
     // Flash ticks left after a fetch.
     int FlashCount = 0;
+
+    // Settings whose load failed ("Ulkoasu/MFPituus", "QEM.ALS" for the alarm list): the save
+    // leaves them as the file holds them, since the controls never held their stored values.
+    QStringList settingsNotLoaded;
 
     // The frame.
     QWidget* csTabControl1 = nullptr;
