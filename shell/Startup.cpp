@@ -1,0 +1,91 @@
+// The start-up sequence, the single running copy and the end of the program.
+#include "shell/Startup.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBoxes.h"
+#include "platform/OneInstance.h"
+#include "platform/ScreenPlacement.h"
+#include "shell/Main.h"
+#include "shell/Splash.h"
+#include "shell/Unit5.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace qem {
+
+StartPlace startPlaceFromSettings()
+{
+    const QString startTray = IniFile(settingsFilePath()).readString(u"Muut", u"StartTray");
+    return startTray == u"1" ? StartPlace::Tray : StartPlace::Shown;
+}
+
+void showAtFirstShowing(QWidget& window)
+{
+    // A loaded FormX and FormY moved the window; nothing else places it before it is shown.
+    if (!window.testAttribute(Qt::WA_Moved))
+        centreOnScreen(window);
+    window.show();
+}
+
+StartPlace startMainWindow(TForm1& form)
+{
+    const StartPlace place = startPlaceFromSettings();
+    if (place == StartPlace::Tray)
+        form.hide();
+    else
+        showAtFirstShowing(form);
+    return place;
+}
+
+void bringForward(QWidget& window)
+{
+    if (window.isMinimized()) {
+        window.showNormal();
+        return;
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+int runProgram()
+{
+    // The title alone: a display name would be appended to every window title.
+    QApplication::setApplicationName(u"QEM"_qs);
+    installDefaultHandlerBox();
+
+    auto splash = std::make_unique<TForm2>();
+    showSplashAndWait(*splash);
+
+    TForm1 form;
+    // The running copy's lock is taken while the main window is created, before its creation
+    // handler; a later copy raises the running one and ends here.
+    OneInstance oneInstance;
+    oneInstance.setObjectName(u"LMDOneInstance1"_qs);
+    if (!oneInstance.tryBecomePrimary())
+        return 0;
+    QObject::connect(&oneInstance, &OneInstance::raiseRequested, &form,
+                     guard([&form] { bringForward(form); }));
+
+    // A failing step ends the creation handler only; the start goes on with the next window.
+    bool settingsFileMissing = false;
+    runGuarded([&] { settingsFileMissing = !form.FormCreate(); });
+    if (settingsFileMissing)
+        return 0;
+
+    // The alarm pop-up's place until the alarms arrive: created second, never shown.
+    QWidget form3;
+    form3.setObjectName(u"Form3"_qs);
+    TForm5 form5;
+    splash.reset();
+
+    startMainWindow(form);
+    QApplication::exec();
+    runGuarded([&form] { form.h(); });
+    return 0;
+}
+
+} // namespace qem

@@ -1,0 +1,36 @@
+// The program's start-up sequence: splash, the three lasting windows, a normal start or a start
+// hidden in the tray, the message loop, and the save at its end.
+#pragma once
+
+class QWidget;
+
+namespace qem {
+
+class TForm1;
+
+// Runs the whole program inside the QApplication that main() made; the process's exit code,
+// 0 on every path (a second copy and a start without QEM.ini end early, writing no file).
+int runProgram();
+
+// Where the main window is when the message loop starts.
+enum class StartPlace {
+    Shown, // a normal start: the window on the screen
+    Tray,  // StartTray "1": hidden, to be restored from the tray
+};
+
+// StartTray in Muut of QEM.ini: only the exact text "1" starts in the tray.
+StartPlace startPlaceFromSettings();
+
+// Puts the main window where the start-up leaves it: shown at its first showing, or hidden for
+// the tray. The tray icon itself arrives with the tray; until then the window stays hidden.
+StartPlace startMainWindow(TForm1& form);
+
+// The first showing of the main window: at the position the settings restored, else centred on
+// the screen at its current size.
+void showAtFirstShowing(QWidget& window);
+
+// Another copy was started: the running copy's window is restored if it is minimised, else
+// raised and activated.
+void bringForward(QWidget& window);
+
+} // namespace qem
