@@ -27,6 +27,10 @@ XDisplay::XDisplay()
 
 XDisplay::~XDisplay()
 {
+    if (windowManager_) {
+        windowManager_->terminate();
+        windowManager_->waitForFinished(3000);
+    }
     if (server_) {
         server_->terminate();
         server_->waitForFinished(3000);
@@ -41,21 +45,52 @@ QProcessEnvironment XDisplay::environment() const
     return env;
 }
 
-QString XDisplay::xdotool(const QStringList& args, int timeoutMs) const
+QString XDisplay::run(const QString& program, const QStringList& args, int timeoutMs) const
 {
     QProcess p;
     p.setProcessEnvironment(environment());
-    p.start(u"xdotool"_qs, args);
+    p.start(program, args);
     p.waitForFinished(timeoutMs);
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString XDisplay::xdotool(const QStringList& args, int timeoutMs) const
+{
+    return run(u"xdotool"_qs, args, timeoutMs);
+}
+
+bool XDisplay::startWindowManager()
+{
+    if (!isRunning() || QStandardPaths::findExecutable(u"openbox"_qs).isEmpty() ||
+        QStandardPaths::findExecutable(u"xprop"_qs).isEmpty())
+        return false;
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(environment());
+    windowManager_->start(u"openbox"_qs, {});
+    if (!windowManager_->waitForStarted(5000))
+        return false;
+    // A window manager announces itself on the root window once it manages windows.
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        const QString check = run(u"xprop"_qs, {u"-root"_qs, u"_NET_SUPPORTING_WM_CHECK"_qs}, 2000);
+        if (check.contains(u"window id"_qs))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void XDisplay::closeWindow(const QString& id) const
+{
+    xdotool({u"windowactivate"_qs, u"--sync"_qs, id});
+    xdotool({u"key"_qs, u"--clearmodifiers"_qs, u"alt+F4"_qs});
 }
 
 QString XDisplay::waitForWindow(const QString& title, int timeoutMs) const
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString ids =
-            xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, title}, 2000);
+        const QString ids = xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, title}, 2000);
         if (!ids.isEmpty())
             return ids.split(u'\n').first();
         QThread::msleep(100);

@@ -1,5 +1,5 @@
-// A private X display (Xvfb) for tests that run the real program and answer its windows with
-// xdotool, as a person would.
+// A private X display (Xvfb), with a window manager on request, for tests that run the real
+// program and answer its windows with xdotool, as a person would.
 #pragma once
 
 #include <QProcess>
@@ -29,8 +29,17 @@ public:
     // Waits up to timeoutMs for a visible window whose title matches; its id or "".
     QString waitForWindow(const QString& title, int timeoutMs) const;
 
+    // Starts openbox on the display and waits until it manages windows; false when it cannot.
+    // Closing, minimising and activating windows need it.
+    bool startWindowManager();
+    // Closes the window as its close box does: activated, then Alt+F4 to the window manager.
+    void closeWindow(const QString& id) const;
+
 private:
+    QString run(const QString& program, const QStringList& args, int timeoutMs) const;
+
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
     QString name_;
 };
 
