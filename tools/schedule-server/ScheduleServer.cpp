@@ -112,23 +112,21 @@ private:
 
     void prepareAnswer(const RequestHead& head) {
         std::optional<QByteArray> page;
-        if (head.method != "GET") {
+        if (head.method != "GET")
             status_ = 501;
-        } else if (behaviour_.status != 0) {
+        else if (behaviour_.status != 0)
             status_ = behaviour_.status;
-        } else {
-            page = behaviour_.body
-                       ? behaviour_.body
-                       : schedulePage(QString::fromLatin1(targetPath(head.target)), now());
-            status_ = page ? 200 : 404;
-        }
-        reason_ = behaviour_.status != 0 && status_ == behaviour_.status &&
-                          !behaviour_.reasonPhrase.isEmpty()
-                      ? behaviour_.reasonPhrase
-                      : standardReasonPhrase(status_);
-        if (!page)
-            page = behaviour_.body ? *behaviour_.body : errorPage(status_, reason_);
-        body_ = *page;
+        else if ((page = behaviour_.body ? behaviour_.body : pageOf(head)))
+            status_ = 200;
+        else
+            status_ = 404;
+        const bool ownPhrase = status_ == behaviour_.status && !behaviour_.reasonPhrase.isEmpty();
+        reason_ = ownPhrase ? behaviour_.reasonPhrase : standardReasonPhrase(status_);
+        body_ = page ? *page : behaviour_.body.value_or(errorPage(status_, reason_));
+    }
+
+    static std::optional<QByteArray> pageOf(const RequestHead& head) {
+        return schedulePage(QString::fromLatin1(targetPath(head.target)), now());
     }
 
     void answerAtOnce(int status) {
