@@ -23,14 +23,16 @@ struct YearCut {
     QString year; // the year the page date is written with
 };
 
-// Dates of today's year or of the next one, which the pages of our time carry, are read like the
-// 1998 dates the page layout was made for; otherwise no page of ours could be stored and found
-// again under its date. The earliest of the two in the title is the page's date.
+// Dates of this week's years or of the next year, which the pages of our time carry, are read
+// like the 1998 dates the page layout was made for; otherwise no page of ours could be stored and
+// found again under its date. The week's Sunday may lie in the old year: early in January the
+// week fetch asks for its Monday too. The earliest year in the title is the page's date.
 std::optional<YearCut> cutAfterCurrentYear(QStringView title) {
     std::optional<YearCut> cut;
     qsizetype earliest = 0;
     const int thisYear = today().year();
-    for (const int year : {thisYear, thisYear + 1}) {
+    const int weekStartYear = today().addDays(1 - weekdayNumber(today())).year();
+    for (int year = weekStartYear; year <= thisYear + 1; ++year) {
         const QString digits = QString::number(year);
         const qsizetype p = pos(QString(u'.' + digits), title);
         if (p > 0 && (earliest == 0 || p < earliest)) {

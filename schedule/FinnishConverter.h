@@ -15,8 +15,9 @@ class PageBuffer;
 // strip "<channel>, <dayName> <page date>", appends the header line "<dayName>, <page date>",
 // drops the head up to the last "<DL>" line and runs half as many rounds as lines remain, one
 // programme each. Returns the page date (15.6.1998), which names the day file. A title dated with
-// ".1998" or ".98" gives a page date in 1998; one with neither but with today's four-digit year
-// or the next one after a "." (".2026") gives a page date in that year.
+// ".1998" or ".98" gives a page date in 1998; one with neither but with today's four-digit year,
+// the next one, or the old year in which this week began, after a "." (".2026"), gives a page
+// date in that year.
 //
 // A title without a date raises EConvertError ("'%s' is not a valid integer value") with the
 // three lists empty, the page buffer untouched and the title strip not shown.

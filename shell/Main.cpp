@@ -8,6 +8,7 @@
 #include "platform/ExplorerButton.h"
 #include "platform/GifAnimator.h"
 #include "platform/HeadLabel.h"
+#include "platform/HttpClient.h"
 #include "platform/LayoutFont.h"
 #include "platform/LineList.h"
 #include "platform/OverlayArea.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget* parent)
     connectFrameHandlers();
     connectSettingsHandlers();
     connectDayViewHandlers();
+    connectFetchHandlers();
 
     // The layout shows the day view; the start-up fills it.
     for (BevelPanel* page : pages())
@@ -211,7 +213,7 @@ QList<BevelPanel*> TForm1::pages() const {
 void TForm1::createWorkArea() {
     // Under the pages; it holds the work slots, which are no widgets here.
     LMDSimplePanel8 = addPage(u"LMDSimplePanel8"_qs);
-    std::unique_ptr<QObject>* clients[] = {&Http1, &Http2, &Http3, &Http4};
+    std::unique_ptr<HttpClient>* clients[] = {&Http1, &Http2, &Http3, &Http4};
     std::unique_ptr<PageBuffer>* buffers[] = {&TextEdit1, &TextEdit2, &Textedit3, &Textedit4};
     const QString bufferNames[] = {u"TextEdit1"_qs, u"TextEdit2"_qs, u"Textedit3"_qs,
                                    u"Textedit4"_qs};
@@ -220,7 +222,7 @@ void TForm1::createWorkArea() {
     std::unique_ptr<LineList>* dayLists[] = {&Strings1, &Strings2, &Strings3, &Strings4};
     for (int slot = 0; slot < 4; ++slot) {
         const QString n = QString::number(slot + 1);
-        *clients[slot] = own<QObject>(u"Http"_qs + n);
+        *clients[slot] = own<HttpClient>(u"Http"_qs + n);
         *buffers[slot] = own<PageBuffer>(bufferNames[slot]);
         *lists[2 * slot] = own<LineList>(u"ListBox"_qs + QString::number(2 * slot + 1));
         *lists[2 * slot + 1] = own<LineList>(u"ListBox"_qs + QString::number(2 * slot + 2));

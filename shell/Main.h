@@ -1,5 +1,6 @@
 // The main window TForm1: its frame, tool bars, channel tabs, pages and work area, every
-// component the handlers use, and the handlers of the frame, the settings page and the day view.
+// component the handlers use, and the handlers of the frame, the settings page, the day view and
+// the fetch control.
 #pragma once
 
 #include "platform/Guard.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -33,6 +35,7 @@ class ExplorerButton;
 class FilenameEdit;
 class GifAnimator;
 class HeadLabel;
+class HttpClient;
 class LineList;
 class ListBox;
 class OverlayArea;
@@ -91,6 +94,31 @@ public:
     void Sunnuntai1Click();
     void Button5Click();
     void OhjelmatClick();
+
+    // Fetch control: the fetch and abort buttons, the countdown, the flash tick and the progress
+    // of each work slot's client.
+    void Button1Click();
+    void Button3Click();
+    void Timer2Timer();
+    void FlashTimerTimer();
+    void Http1DocData();
+    void Http2DocData();
+    void Http3DocData();
+    void Http4DocData();
+
+    // The busy state of a download: animation, hourglass, status text, the fetch controls off
+    // and the abort button on.
+    void enterBusyState();
+
+    // How a fetch ends. The abort adds the reset's two abort steps; a converter adds its own
+    // work right after the countdown stops and right before the flashing starts.
+    struct FetchEnd {
+        bool abort = false;
+        std::function<void()> showListing{};
+        std::function<void()> storeListing{};
+    };
+    // The end-of-fetch reset; the abort, the countdown and the converters all end a fetch here.
+    void endOfFetchReset(const FetchEnd& end);
 
     // The day view page becomes the visible one, in the order the fetch and the day view share:
     // settings and about page hidden, day view shown, alarm, search and print page hidden.
@@ -192,10 +220,10 @@ public:
 
     // Components the user never sees.
     std::unique_ptr<CoolMenu> CoolMenu1; // the day menu's drawing
-    std::unique_ptr<QObject> Http1;
-    std::unique_ptr<QObject> Http2;
-    std::unique_ptr<QObject> Http3;
-    std::unique_ptr<QObject> Http4;
+    std::unique_ptr<HttpClient> Http1;
+    std::unique_ptr<HttpClient> Http2;
+    std::unique_ptr<HttpClient> Http3;
+    std::unique_ptr<HttpClient> Http4;
     std::unique_ptr<PageBuffer> TextEdit1;
     std::unique_ptr<PageBuffer> TextEdit2;
     std::unique_ptr<PageBuffer> Textedit3;
@@ -256,12 +284,17 @@ private:
     void connectFrameHandlers();
     void connectSettingsHandlers();
     void connectDayViewHandlers();
+    void connectFetchHandlers();
 
     BevelPanel* addPage(const QString& name);
     void showPage(BevelPanel* page, const QString& title);
     QList<BevelPanel*> pages() const;
     void chooseDay(int dayMenuRow);
     QAction* dayMenuItem(int dayMenuRow) const;
+    void startCountdown();
+    void copyProxyToClients();
+    void setFetchControlsEnabled(bool idle);
+    void showFetchProgress(const HttpClient& client);
 
     OverlayArea* contentArea_ = nullptr;
     QActionGroup* dayGroup_ = nullptr;

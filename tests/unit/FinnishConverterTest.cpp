@@ -227,3 +227,13 @@ TEST_P(FinnishRoundCount, IsHalfTheLinesAfterTheHead) {
 
 INSTANTIATE_TEST_SUITE_P(FinnishConverter, FinnishRoundCount, ::testing::Values(40, 41),
                          [](const auto& info) { return std::to_string(info.param) + "Lines"; });
+
+// On New Year's Day the week began in the old year, and the week fetch asks for its Monday too.
+TEST(FinnishConverter, ReadsTheOldYearOfThisWeeksFirstDays) {
+    setClockForTesting([] { return QDateTime(QDate(2027, 1, 1), QTime(10, 0)); });
+    ConverterSlot slot;
+    slot.setPage({u"<HTML>"_qs, u"<TITLE>TV1 Maanantai 28.12.2026</TITLE>"_qs, u"<DL>"_qs});
+    const QString pageDate = convert(slot);
+    setClockForTesting({});
+    EXPECT_EQ(pageDate, u"28.12.2026"_qs);
+}

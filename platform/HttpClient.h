@@ -1,0 +1,75 @@
+// The HTTP client of one work slot: a synchronous GET that keeps the event loop running while
+// it waits, through an optional HTTP proxy, writing the page into a receive stream.
+#pragma once
+
+#include <QIODevice>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace qem {
+
+class HttpClient : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HttpClient)
+public:
+    explicit HttpClient(QObject* parent = nullptr, const QString& name = {});
+    ~HttpClient() override;
+
+    const QString& URL() const { return url_; }
+    void setURL(const QString& url) { url_ = url; }
+
+    // Proxy host and port, taken when a request starts; an empty host connects directly.
+    const QString& Proxy() const { return proxy_; }
+    void setProxy(const QString& host) { proxy_ = host; }
+    const QString& ProxyPort() const { return proxyPort_; }
+    void setProxyPort(const QString& port) { proxyPort_ = port; }
+
+    // Where the page's bytes go as they arrive; not owned. nullptr detaches it, after which
+    // nothing more is written into the old stream.
+    QIODevice* RcvdStream() const { return stream_; }
+    void setRcvdStream(QIODevice* stream) { stream_ = stream; }
+
+    // Page bytes received in the current request; 0 when a request starts.
+    qint64 RcvdCount() const { return rcvdCount_; }
+
+    // Runs one GET of URL to its end, processing events meanwhile. Raises EHttpException with
+    // the reason phrase for a status of 400 or more, and for an abort, a failed name lookup or
+    // connection with the texts of abortedText(), lookupFailedText() and socketErrorText().
+    void Get();
+
+    // Ends the waiting request with the abort error; an idle client is left as it is.
+    void Abort();
+
+    bool isWaiting() const { return !reply_.isNull(); }
+
+    static QString abortedText();
+    static QString lookupFailedText();
+    // The socket error's text followed by " (Error #" number ")".
+    static QString socketErrorText(int errorNumber);
+
+signals:
+    // After each chunk of page data; RcvdCount() already includes it.
+    void OnDocData(qem::HttpClient* client, const QByteArray& chunk);
+
+private:
+    void takeData();
+    void throwIfFailed(QNetworkReply& reply) const;
+
+    QString url_;
+    QString proxy_;
+    QString proxyPort_ = QStringLiteral("80");
+    QPointer<QIODevice> stream_;
+    qint64 rcvdCount_ = 0;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    QPointer<QNetworkReply> reply_;
+    bool aborted_ = false;
+    QString streamError_;
+};
+
+} // namespace qem

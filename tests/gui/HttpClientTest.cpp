@@ -1,0 +1,228 @@
+// The HTTP client against the in-process stand-in server on loopback: statuses, abort, proxy,
+// byte counts per chunk, the receive stream, and the failures to reach a server.
+#include "platform/HttpClient.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "tests/Printers.h"
+#include "tools/schedule-server/PageRoutes.h"
+#include "tools/schedule-server/ScheduleServer.h"
+
+#include <QBuffer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace qem;
+
+namespace {
+
+// The text of the failure Get() raised; empty when it returned normally.
+QString failureOf(HttpClient& client) {
+    try {
+        client.Get();
+    } catch (const EHttpException& e) {
+        return e.message().isEmpty() ? u"<empty failure text>"_qs : e.message();
+    }
+    return {};
+}
+
+// A loopback port on which nothing listens: bound and never listening, so that no other
+// test's server, in this process or another, can be given it meanwhile.
+class ClosedPort {
+public:
+    ClosedPort() { socket_.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress); }
+    quint16 port() const { return socket_.localPort(); }
+
+private:
+    QTcpSocket socket_;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setClockForTesting([] { return QDateTime(QDate(2026, 6, 16), QTime(18, 0)); });
+        ASSERT_TRUE(server.listen());
+        buffer.open(QIODevice::WriteOnly);
+        client.setRcvdStream(&buffer);
+    }
+    void TearDown() override { setClockForTesting({}); }
+
+    QString direct(QStringView path) const {
+        return u"http://127.0.0.1:"_qs + QString::number(server.port()) + path;
+    }
+    void throughServerAsProxy() {
+        client.setProxy(u"127.0.0.1"_qs);
+        client.setProxyPort(QString::number(server.port()));
+    }
+
+    ScheduleServer server;
+    HttpClient client{nullptr, u"Http1"_qs};
+    QBuffer buffer;
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, WritesThePageIntoTheStreamAndCountsIt) {
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    EXPECT_EQ(failureOf(client), QString());
+    const auto page = schedulePage(u"/tv/schedules/cnn.html", now());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(buffer.data(), *page);
+    EXPECT_EQ(client.RcvdCount(), page->size());
+    EXPECT_FALSE(client.isWaiting());
+    EXPECT_EQ(client.ProxyPort(), u"80"_qs);
+}
+
+struct StatusCase {
+    const char* name;
+    int status;
+    QByteArray reason;
+    const char16_t* failure; // empty: Get returns normally
+};
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class HttpStatusTest : public HttpClientTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(HttpStatusTest, FailsFrom400OnWithTheReasonPhrase) {
+    const auto& c = GetParam();
+    server.setBehaviour({.status = c.status, .reasonPhrase = c.reason});
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    EXPECT_EQ(failureOf(client), QString::fromUtf16(c.failure));
+    // A redirection is not followed: one request only.
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpClient, HttpStatusTest,
+    ::testing::Values(StatusCase{"NotFound", 404, "Not Found", u"Not Found"},
+                      StatusCase{"ServersOwnPhrase", 500, "Database Gone Fishing",
+                                 u"Database Gone Fishing"},
+                      StatusCase{"BadRequest", 400, "Bad Request", u"Bad Request"},
+                      StatusCase{"RedirectIsNoFailure", 302, "Found", u""},
+                      StatusCase{"Below400", 399, "Odd", u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet) {
+    server.setBehaviour({.neverAnswer = true});
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    QTimer::singleShot(0, &client, [this] { client.Abort(); });
+    EXPECT_EQ(failureOf(client), u"Connection aborted on request"_qs);
+    EXPECT_FALSE(client.isWaiting());
+}
+
+TEST_F(HttpClientTest, AbortAfterTheRequestArrivedEndsTheWaitingGet) {
+    server.setBehaviour({.neverAnswer = true});
+    QObject::connect(&server, &ScheduleServer::requestReceived, &client,
+                     [this] { QTimer::singleShot(0, &client, [this] { client.Abort(); }); });
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    EXPECT_EQ(failureOf(client), u"Connection aborted on request"_qs);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(HttpClientTest, AbortOfAnIdleClientChangesNothing) {
+    client.setURL(direct(u"/tv/schedules/mtv.html"));
+    client.Abort();
+    EXPECT_EQ(failureOf(client), QString());
+    client.Abort();
+    EXPECT_EQ(client.RcvdCount(), buffer.data().size());
+    EXPECT_EQ(client.RcvdStream(), &buffer);
+}
+
+TEST_F(HttpClientTest, ThroughTheProxySettingTheRequestCarriesTheWholeAddress) {
+    throughServerAsProxy();
+    const QString address = u"http://finnish.schedules.invalid/ohjelmatiedot/t01/98/25/2.html"_qs;
+    client.setURL(address);
+    EXPECT_EQ(failureOf(client), QString());
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].target, address.toLatin1());
+    EXPECT_EQ(server.requests()[0].host, QByteArray("finnish.schedules.invalid"));
+    EXPECT_EQ(buffer.data(), schedulePage(u"/ohjelmatiedot/t01/98/25/2.html", now()));
+}
+
+TEST_F(HttpClientTest, CountsBytesAfterEachChunkAndFromZeroInEachRequest) {
+    server.setBehaviour(
+        {.body = QByteArray(750, 'x'), .chunkSizes = {300, 450}, .chunksOnRelease = true});
+    QList<qint64> counts;
+    QList<qsizetype> chunks;
+    QObject::connect(&client, &HttpClient::OnDocData, &client,
+                     [&](HttpClient* sender, const QByteArray& chunk) {
+                         counts.append(sender->RcvdCount());
+                         chunks.append(chunk.size());
+                         server.releaseChunk();
+                     });
+    client.setURL(direct(u"/any"));
+    EXPECT_EQ(failureOf(client), QString());
+    EXPECT_EQ(counts, (QList<qint64>{300, 750}));
+    EXPECT_EQ(chunks, (QList<qsizetype>{300, 450}));
+
+    counts.clear();
+    EXPECT_EQ(failureOf(client), QString());
+    EXPECT_EQ(counts.value(0), 300);
+}
+
+TEST_F(HttpClientTest, ADetachedStreamReceivesNothingMore) {
+    server.setBehaviour({.body = QByteArray(300, 'a') + QByteArray(450, 'b'),
+                         .chunkSizes = {300, 450},
+                         .chunksOnRelease = true});
+    QObject::connect(&client, &HttpClient::OnDocData, &client, [&] {
+        client.setRcvdStream(nullptr);
+        server.releaseChunk();
+    });
+    client.setURL(direct(u"/any"));
+    EXPECT_EQ(failureOf(client), QString());
+    EXPECT_EQ(buffer.data(), QByteArray(300, 'a'));
+    EXPECT_EQ(client.RcvdCount(), 750);
+}
+
+TEST_F(HttpClientTest, AStreamThatRefusesTheDataFailsTheGet) {
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    client.setRcvdStream(&readOnly);
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    EXPECT_TRUE(failureOf(client).startsWith(u"Cannot write the received data"));
+}
+
+struct UnreachableCase {
+    const char* name;
+    bool closedServerPort;     // URL on a port nobody listens on
+    const char16_t* urlHost;   // else this host
+    const char16_t* proxy;     // empty: direct
+    const char16_t* proxyPort; // nullptr: a closed port
+    const char16_t* failure;
+};
+void PrintTo(const UnreachableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class UnreachableTest : public HttpClientTest,
+                        public ::testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(UnreachableTest, FailsWithTheClientsText) {
+    const auto& c = GetParam();
+    const ClosedPort closedPort;
+    const quint16 closed = closedPort.port();
+    const QString host = c.closedServerPort ? u"127.0.0.1:"_qs + QString::number(closed)
+                                            : QString::fromUtf16(c.urlHost);
+    client.setURL(u"http://"_qs + host + u"/tv/schedules/cnn.html"_qs);
+    client.setProxy(QString::fromUtf16(c.proxy));
+    client.setProxyPort(c.proxyPort ? QString::fromUtf16(c.proxyPort) : QString::number(closed));
+    EXPECT_EQ(failureOf(client), QString::fromUtf16(c.failure));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpClient, UnreachableTest,
+    ::testing::Values(UnreachableCase{"RefusedConnection", true, u"", u"", u"80",
+                                      u"Connection refused (Error #111)"},
+                      UnreachableCase{"RefusedProxy", false, u"finnish.schedules.invalid",
+                                      u"127.0.0.1", nullptr, u"Connection refused (Error #111)"},
+                      UnreachableCase{"ProxyPortNotANumber", false, u"finnish.schedules.invalid",
+                                      u"127.0.0.1", u"eighty", u"Connection refused (Error #111)"},
+                      UnreachableCase{"InvalidNameWithoutProxy", false,
+                                      u"finnish.schedules.invalid", u"", u"80",
+                                      u"can't resolve hostname to IP address"},
+                      UnreachableCase{"InvalidProxyName", false, u"finnish.schedules.invalid",
+                                      u"proxy.invalid", u"80",
+                                      u"can't resolve hostname to IP address"}),
+    [](const auto& info) { return std::string(info.param.name); });
