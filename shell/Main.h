@@ -106,6 +106,11 @@ public:
     void Http3DocData();
     void Http4DocData();
 
+    // Fetch of all channels and the week fetch: the basic channels in use, for the selected day
+    // or for each day of the week.
+    void Kaikkienkanavientiedot1Click();
+    void Button6Click();
+
     // The busy state of a download: animation, hourglass, status text, the fetch controls off
     // and the abort button on.
     void enterBusyState();
@@ -285,6 +290,7 @@ private:
     void connectSettingsHandlers();
     void connectDayViewHandlers();
     void connectFetchHandlers();
+    void connectFetchAllHandlers();
 
     BevelPanel* addPage(const QString& name);
     void showPage(BevelPanel* page, const QString& title);
