@@ -6,6 +6,7 @@
 #include "platform/ComponentLookup.h"
 #include "platform/CoolMenu.h"
 #include "platform/ExplorerButton.h"
+#include "platform/FileListBox.h"
 #include "platform/GifAnimator.h"
 #include "platform/HeadLabel.h"
 #include "platform/HttpClient.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(QWidget* parent)
     connectDayViewHandlers();
     connectFetchHandlers();
     connectFetchAllHandlers();
+    connectSearchHandlers();
 
     // The layout shows the day view; the start-up fills it.
     for (BevelPanel* page : pages())

@@ -31,7 +31,9 @@ class BevelPanel;
 class CheckListBox;
 class CoolMenu;
 class CoolPopupMenu;
+class Edit;
 class ExplorerButton;
+class FileListBox;
 class FilenameEdit;
 class GifAnimator;
 class HeadLabel;
@@ -219,9 +221,21 @@ public:
     // About page.
     QPlainTextEdit* Memo1 = nullptr;
 
-    // Search page.
-    ListBox* ListBox10 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
+    // Search of stored listings: the search page's handlers and components.
+    void Edit1KeyPress(QChar& Key);
+    void ListBox10Click();
+    QLabel* Label4 = nullptr;
+    Edit* Edit1 = nullptr; // the search word
+    QLabel* Label5 = nullptr;
+    QComboBox* ComboBox5 = nullptr; // the search target
+    QLabel* Label10 = nullptr;
+    QComboBox* ComboBox1 = nullptr; // the channel set
+    QLabel* Label6 = nullptr;
+    ListBox* ListBox10 = nullptr;    // the result lines
+    QPlainTextEdit* Memo3 = nullptr; // the result detail
+    QPlainTextEdit* Memo2 = nullptr; // the scratch lines, lying under the result list
+    std::unique_ptr<LineList> ListBox9; // the file-name list
+    std::unique_ptr<FileListBox> FileListBox1;
 
     // Components the user never sees.
     std::unique_ptr<CoolMenu> CoolMenu1; // the day menu's drawing
@@ -291,6 +305,7 @@ private:
     void connectDayViewHandlers();
     void connectFetchHandlers();
     void connectFetchAllHandlers();
+    void connectSearchHandlers();
 
     BevelPanel* addPage(const QString& name);
     void showPage(BevelPanel* page, const QString& title);

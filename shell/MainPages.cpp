@@ -1,4 +1,4 @@
-// The main window's pages: the alarm, about, search and print pages' frames, the page buttons
+// The main window's pages: the alarm, about and print pages' frames, the page buttons
 // that switch between the six pages, and the resize rule.
 #include "shell/Main.h"
 
@@ -51,16 +51,6 @@ void TForm1::createAboutPage() {
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     Memo1->setPalette(face);
     Memo1->setPlainText(resourceText(u":/text/kayttoohje.txt"_qs));
-}
-
-void TForm1::createSearchPage() {
-    LMDSimplePanel11 = addPage(u"LMDSimplePanel11"_qs);
-    ListBox10 = add(new ListBox(LMDSimplePanel11), u"ListBox10"_qs);
-    ListBox10->setGeometry(8, 64, 561, 211);
-    Memo3 = add(new QPlainTextEdit(LMDSimplePanel11), u"Memo3"_qs);
-    Memo3->setGeometry(8, 280, 561, 66);
-    Memo3->setReadOnly(true);
-    Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 void TForm1::createPrintPage() {
