@@ -1,5 +1,5 @@
-// The main window's pages: the alarm, about, search and print pages' frames, the page buttons
-// that switch between the six pages, and the resize rule.
+// The main window's pages: the alarm, about and search pages' frames, the page buttons that
+// switch between the six pages, and the resize rule.
 #include "shell/Main.h"
 
 #include "platform/BevelPanel.h"
@@ -61,18 +61,6 @@ void TForm1::createSearchPage() {
     Memo3->setGeometry(8, 280, 561, 66);
     Memo3->setReadOnly(true);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-}
-
-void TForm1::createPrintPage() {
-    LMDSimplePanel12 = addPage(u"LMDSimplePanel12"_qs);
-    auto* column = new QVBoxLayout(LMDSimplePanel12);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    LMDSimplePanel13 = add(new BevelPanel(LMDSimplePanel12, BevelPanel::Bevel::RaisedInner),
-                           u"LMDSimplePanel13"_qs);
-    LMDSimplePanel13->setFixedHeight(26);
-    column->addWidget(LMDSimplePanel13);
-    column->addStretch(1);
 }
 
 void TForm1::showPage(BevelPanel* page, const QString& title) {
