@@ -106,6 +106,7 @@ TForm1::TForm1(QWidget* parent)
     connectFetchHandlers();
     connectFetchAllHandlers();
     connectSearchHandlers();
+    connectPrintHandlers();
 
     // The layout shows the day view; the start-up fills it.
     for (BevelPanel* page : pages())

@@ -264,6 +264,26 @@ public:
     std::unique_ptr<LineList> WeekDates;
     std::unique_ptr<WavPlayer> WAVPlayer;
 
+    // Alarm list printing: the print page's tool bar, the page printer and their handlers.
+    // ("class X*" declares X here, so the block needs no line among the declarations above.)
+    void LMDExplorerButton1Click();
+    void LMDExplorerButton2Click();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void PrinterNewPage();
+    ExplorerButton* LMDExplorerButton1 = nullptr; // compose the preview
+    ExplorerButton* LMDExplorerButton2 = nullptr; // print
+    QLabel* Label7 = nullptr;
+    class DropDownCombo* ComboBox2 = nullptr; // source
+    QLabel* Label9 = nullptr;
+    class DropDownCombo* ComboBox4 = nullptr; // page
+    QLabel* Label8 = nullptr;
+    class DropDownCombo* ComboBox3 = nullptr; // zoom
+    class PagePrinter* Printer = nullptr;
+
+private:
+    void connectPrintHandlers();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,5 +1,5 @@
-// The main window's pages: the alarm, about and print pages' frames, the page buttons
-// that switch between the six pages, and the resize rule.
+// The main window's pages: the alarm and about pages' frames, the page buttons that switch
+// between the six pages, and the resize rule.
 #include "shell/Main.h"
 
 #include "platform/BevelPanel.h"
@@ -51,18 +51,6 @@ void TForm1::createAboutPage() {
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     Memo1->setPalette(face);
     Memo1->setPlainText(resourceText(u":/text/kayttoohje.txt"_qs));
-}
-
-void TForm1::createPrintPage() {
-    LMDSimplePanel12 = addPage(u"LMDSimplePanel12"_qs);
-    auto* column = new QVBoxLayout(LMDSimplePanel12);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    LMDSimplePanel13 = add(new BevelPanel(LMDSimplePanel12, BevelPanel::Bevel::RaisedInner),
-                           u"LMDSimplePanel13"_qs);
-    LMDSimplePanel13->setFixedHeight(26);
-    column->addWidget(LMDSimplePanel13);
-    column->addStretch(1);
 }
 
 void TForm1::showPage(BevelPanel* page, const QString& title) {
