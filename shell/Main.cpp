@@ -103,6 +103,7 @@ TForm1::TForm1(QWidget* parent)
     connectSettingsHandlers();
     connectDayViewHandlers();
     connectFetchHandlers();
+    connectAlarmHandlers();
 
     // The layout shows the day view; the start-up fills it.
     for (BevelPanel* page : pages())
