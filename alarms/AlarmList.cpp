@@ -95,6 +95,7 @@ void TForm1::createAlarmPage()
     setListTabWidth(*AlarmList, alarmListTabWidth);
     column->addWidget(AlarmList, 1);
 
+    // The alarm subsystem's menus and its clock are made with its page.
     createAlarmMenus();
     Timer1 = own<QTimer>(u"Timer1"_qs);
     Timer1->setInterval(clockIntervalMs);
@@ -141,7 +142,10 @@ void TForm1::connectAlarmHandlers()
                 openAlarmMenu(OhjelmaTiedot->viewport()->mapToGlobal(at));
             }));
 
-    bind(Timer1.get(), &QTimer::timeout, &TForm1::Timer1Timer);
+    // Queued: a timer is not re-entered while its own tick runs, so a check waiting in the modal
+    // pop-up would stop the clock; a queued tick has returned before the check runs.
+    connect(Timer1.get(), &QTimer::timeout, this, guard([this](auto&&...) { Timer1Timer(); }),
+            Qt::QueuedConnection);
     Timer1->start();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/ScreenPlacement.h"
 
+#include <QDeadlineTimer>
 #include <QScreen>
 
 using namespace qem;
@@ -198,6 +199,38 @@ TEST_F(AlarmTest, ModalShowWaitsAndTheScanGoesOnWithTheTickOfItsStart)
     EXPECT_EQ(shows, (QStringList{u"TV1 : 20.15 A   "_qs, u"TV1 : 20.15 B   "_qs}));
     EXPECT_EQ(linesWhileShown, (QList<int>{1, 0})) << "removed before its pop-up shows";
     EXPECT_EQ(sounds.size(), 2);
+}
+
+TEST_F(AlarmTest, ClockTicksOnWhileThePopupWaitsForItsClick)
+{
+    TForm3::setModalShowHookForTesting({}); // the real modal wait
+    setOptions(false, false, true);
+    form->AlarmList->appendLine(entry(u"20.15"_qs, u"Maanantai"_qs, u"A"_qs));
+    int seconds = 0;
+    setClockForTesting([&] { return monday(20, 15, 0).addSecs(seconds++); });
+    QString clockWhileShown;
+    const QDeadlineTimer giveUp(2000);
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!popup->isVisible())
+            return;
+        const bool ticked = form->currentClock() != u"20:15:00"_qs;
+        if (ticked)
+            clockWhileShown = form->currentClock();
+        if (ticked || giveUp.hasExpired())
+            popup->Button1Click();
+    });
+    user.start(5);
+    // Fast ticks, each a later second of the injected clock.
+    form->Timer1->start(10);
+
+    while (clockWhileShown.isEmpty() && !giveUp.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    form->Timer1->stop();
+
+    EXPECT_FALSE(clockWhileShown.isEmpty()) << "no tick while the pop-up was open";
+    EXPECT_TRUE(alarmLines().isEmpty());
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(AlarmTest, AlarmWhileThePopupIsOpenFiresOnceAndShowsAfterIt)
