@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget* parent)
     connectFetchAllHandlers();
     connectSearchHandlers();
     connectPrintHandlers();
+    connectAlarmHandlers();
 
     // The layout shows the day view; the start-up fills it.
     for (BevelPanel* page : pages())

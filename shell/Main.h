@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QTextEdit;
@@ -44,6 +46,7 @@ class OverlayArea;
 class PageBuffer;
 class SpinEdit;
 class TabStrip;
+class TForm3;
 class WavPlayer;
 
 class TForm1 : public QWidget {
@@ -194,6 +197,39 @@ public:
     HeadLabel* HeadLabel3 = nullptr;
     ListBox* AlarmList = nullptr;
 
+    // Alarms: the programme menu and the alarm menu with their handlers, the one-second clock
+    // with the alarm check, and the pop-up that the check fills.
+    void AdvPopMenu2Popup();
+    void lis1Click();
+    void NytHlytyslista1Click();
+    void AdvPopMenu3Popup();
+    void Poistalistasta1Click();
+    void Tyhjennlista1Click();
+    void Testaahlytyst1Click();
+    void Timer1Timer();
+    const QString& currentClock() const { return CurrentClock; }
+    QMenu* AdvPopMenu2 = nullptr; // programme menu
+    QAction* Lishlytyksiin1 = nullptr;
+    QAction* Nythlytyslista1 = nullptr;
+    QMenu* AdvPopMenu3 = nullptr; // alarm menu
+    QAction* Poistalistasta1 = nullptr;
+    QAction* Tyhjennlista1 = nullptr;
+    QAction* Testihlytys1 = nullptr;
+    std::unique_ptr<QTimer> Timer1;
+    QPointer<TForm3> Form3; // set by the pop-up when the start-up creates it
+
+private:
+    void createAlarmMenus();
+    void connectAlarmHandlers();
+    void openProgrammeMenu(QPoint screenPos);
+    void openAlarmMenu(QPoint screenPos);
+    void CheckAlarms();
+    void fireAlarm(const QString& entry, int index);
+    void showAlarmPopup();
+    QString CurrentClock;
+    QStringList waitingAlarms_; // fired while the pop-up was on show, shown after it
+
+public:
     // Settings page.
     QCheckBox* ACheck1 = nullptr;
     FilenameEdit* WavFile = nullptr;

@@ -1,5 +1,5 @@
-// The main window's pages: the alarm and about pages' frames, the page buttons that switch
-// between the six pages, and the resize rule.
+// The main window's pages: the about page's frame, the page buttons that switch between the
+// six pages, and the resize rule.
 #include "shell/Main.h"
 
 #include "platform/BevelPanel.h"
@@ -13,32 +13,6 @@
 #include <QVBoxLayout>
 
 namespace qem {
-
-void TForm1::createAlarmPage() {
-    LMDSimplePanel7 = addPage(u"LMDSimplePanel7"_qs);
-    auto* column = new QVBoxLayout(LMDSimplePanel7);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    LMDSimplePanel3 =
-        add(new BevelPanel(LMDSimplePanel7, BevelPanel::Bevel::None), u"LMDSimplePanel3"_qs);
-    LMDSimplePanel3->setFixedHeight(24);
-    auto* strip = new QVBoxLayout(LMDSimplePanel3);
-    strip->setContentsMargins(0, 0, 0, 0);
-    HeadLabel3 = add(new HeadLabel(LMDSimplePanel3), u"HeadLabel3"_qs);
-    HeadLabel3->setCaption(u"Aika             Kanava        Päivä            Ohjelma"_qs);
-    HeadLabel3->setStartColor(Qt::black);
-    HeadLabel3->setLeftSpacing(7);
-    strip->addWidget(HeadLabel3);
-    column->addWidget(LMDSimplePanel3);
-
-    AlarmList = add(new ListBox(LMDSimplePanel7), u"AlarmList"_qs);
-    AlarmList->setFrameShape(QFrame::NoFrame);
-    QPalette white = AlarmList->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    AlarmList->setPalette(white);
-    column->addWidget(AlarmList, 1);
-}
 
 void TForm1::createAboutPage() {
     LMDSimplePanel5 = addPage(u"LMDSimplePanel5"_qs);
