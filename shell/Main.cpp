@@ -12,10 +12,12 @@
 #include "platform/HttpClient.h"
 #include "platform/LayoutFont.h"
 #include "platform/LineList.h"
+#include "platform/MarsCaption.h"
 #include "platform/OverlayArea.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
 #include "platform/TabStrip.h"
+#include "platform/TrayIcon.h"
 #include "platform/WavPlayer.h"
 #include "schedule/ChannelTable.h"
 
@@ -108,13 +110,19 @@ TForm1::TForm1(QWidget* parent)
     connectSearchHandlers();
     connectPrintHandlers();
     connectAlarmHandlers();
+    connectColourAndTrayHandlers();
 
     // The layout shows the day view; the start-up fills it.
     for (BevelPanel* page : pages())
         page->setVisible(page == LMDSimplePanel6);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Closing takes the focus from the controls, and a focus-out runs handlers (the scheme
+    // chooser's); that happens here, while every component still exists.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
 
 QObject* TForm1::findComponent(QStringView name) const {
     return qem::findComponent(components_, name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Guard.h"
+#include "shell/ColorSchemes.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -42,11 +44,13 @@ class HeadLabel;
 class HttpClient;
 class LineList;
 class ListBox;
+class MarsCaption;
 class OverlayArea;
 class PageBuffer;
 class SpinEdit;
 class TabStrip;
 class TForm3;
+class TrayIcon;
 class WavPlayer;
 
 class TForm1 : public QWidget {
@@ -319,6 +323,40 @@ public:
 
 private:
     void connectPrintHandlers();
+
+public:
+    // Colour schemes and the tray: the scheme chooser's change handler, the show handler, the
+    // tray icon with its menu and their handlers.
+    void ColorCombChange();
+    void FormShow();
+    void TrayAppMinimize();
+    void TrayAppRestore();
+    void TrayClick();
+    void TrayMouseMove(int X, int Y);
+    void QEM1Click();
+    void Nythlytykset1Click();
+    void Asetukset1Click();
+    void Ohjelmasta1Click();
+    void Lopeta1Click();
+    std::unique_ptr<MarsCaption> Cap; // the title bar's colours
+    std::unique_ptr<TrayIcon> Tray;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* QEM2 = nullptr;
+    QAction* Hlytykset1 = nullptr;
+    QAction* Asetukset2 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* Ohjelmasta1 = nullptr;
+    QAction* Sulje1 = nullptr;
+    // Where the pointer last moved over the tray icon, in screen pixels; 0 until then.
+    int TrayMouseX = 0;
+    int TrayMouseY = 0;
+    // The scheme last applied: its desktop colour references are looked up again when the
+    // desktop's colours change.
+    std::optional<ColorScheme> appliedColorScheme;
+
+private:
+    void connectColourAndTrayHandlers();
+    void connectTrayHandlers();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,269 @@
+// The main window in the tray: hiding on minimise with the tray option, the menu's items and
+// where it opens, the channel tab each item asks for, the end of the program from the tray,
+// and the start in the tray.
+#include "tests/gui/FormFixture.h"
+
+#include "platform/TrayIcon.h"
+#include "shell/TrayStart.h"
+#include "shell/WeekCalendar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QTimer>
+
+using namespace qem;
+
+namespace {
+
+class TrayMenuTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        TrayIcon::setSystemTrayAvailableForTesting(true);
+        FormTest::SetUp();
+        setPopupMenuHookForTesting([this](QMenu& menu, QPoint at) {
+            openedMenu = &menu;
+            openedAt = at;
+            return nullptr;
+        });
+    }
+    void TearDown() override
+    {
+        FormTest::TearDown();
+        TrayIcon::setSystemTrayAvailableForTesting(std::nullopt);
+    }
+
+    void minimiseIntoTheTray()
+    {
+        form->SmallCheck->setChecked(true);
+        form->showMinimized();
+        QApplication::processEvents();
+        ASSERT_FALSE(form->isVisible());
+    }
+
+    // The day view as the start-up leaves it on a Monday with TV1 selected.
+    void startOnAMonday()
+    {
+        const QDate today(1998, 6, 15);
+        setClockForTesting([today] { return QDateTime(today, QTime(12, 0)); });
+        form->WeekDates->setLines(weekDatesOf(today));
+        form->SelectedDate = dateText(today);
+        form->SelectedWeekday = weekdayNumber(today);
+        form->notebok->setTabIndex(0);
+        form->notebokClick();
+    }
+
+    QMenu* openedMenu = nullptr;
+    QPoint openedAt;
+};
+
+TEST_F(TrayMenuTest, MenuItemsInTheirOrder)
+{
+    const QList<QAction*> items = form->PopupMenu1->actions();
+    QStringList captions;
+    QStringList names;
+    for (QAction* item : items) {
+        captions << (item->isSeparator() ? u"-"_qs : item->text());
+        names << item->objectName();
+    }
+    EXPECT_EQ(captions, (QStringList{u"&QEM"_qs, u"&Hälytykset..."_qs, u"&Asetukset..."_qs, u"-"_qs,
+                                     u"Tietoja..."_qs, u"&Sulje"_qs}));
+    EXPECT_EQ(names, (QStringList{u"QEM2"_qs, u"Hlytykset1"_qs, u"Asetukset2"_qs, u"N5"_qs,
+                                  u"Ohjelmasta1"_qs, u"Sulje1"_qs}));
+    EXPECT_EQ(form->Tray->popupMenu(), form->PopupMenu1);
+    EXPECT_EQ(form->Tray->hint(), u"QEM"_qs);
+    EXPECT_FALSE(form->Tray->icon().isNull()) << "the window's own icon";
+    EXPECT_FALSE(form->Tray->isActive());
+}
+
+TEST_F(TrayMenuTest, MinimisingWithTheTrayOptionHidesIntoTheTray)
+{
+    minimiseIntoTheTray();
+    EXPECT_TRUE(form->Tray->isActive());
+    EXPECT_TRUE(form->Tray->isApplicationHidden());
+}
+
+TEST_F(TrayMenuTest, MinimisingWithoutTheTrayOptionGoesToTheTaskbar)
+{
+    form->SmallCheck->setChecked(false);
+    form->showMinimized();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_FALSE(form->Tray->isActive());
+}
+
+TEST_F(TrayMenuTest, QemBringsTheWindowBackWhereItWasAndRemovesTheIcon)
+{
+    const QRect before = form->geometry();
+    minimiseIntoTheTray();
+
+    form->QEM2->trigger();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(form->geometry(), before);
+    EXPECT_FALSE(form->Tray->isActive());
+    EXPECT_FALSE(form->Tray->isApplicationHidden());
+}
+
+TEST_F(TrayMenuTest, RestoringAppliesTheChosenSchemeAgain)
+{
+    minimiseIntoTheTray();
+    form->ColorComb->setEditText(u"Vihreä"_qs); // as a load would, colouring nothing
+    ASSERT_NE(form->HeadLabel1->startColor(), QColor(46, 92, 92));
+
+    form->QEM1Click();
+    QApplication::processEvents();
+
+    EXPECT_EQ(form->HeadLabel1->startColor(), QColor(46, 92, 92));
+}
+
+struct PressRow {
+    const char* name;
+    Qt::MouseButton button;
+    bool menuOpens;
+};
+void PrintTo(const PressRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+class TrayMenuPress : public TrayMenuTest, public ::testing::WithParamInterface<PressRow> {};
+
+TEST_P(TrayMenuPress, LeftAndRightOpenTheMenuWhereThePointerLastMoved)
+{
+    minimiseIntoTheTray();
+    form->Tray->reportMouseMove(QPoint(1200, 790));
+    form->Tray->reportButtonPress(GetParam().button);
+
+    EXPECT_EQ(form->TrayMouseX, 1200);
+    EXPECT_EQ(form->TrayMouseY, 790);
+    EXPECT_EQ(openedMenu != nullptr, GetParam().menuOpens);
+    if (GetParam().menuOpens) {
+        EXPECT_EQ(openedMenu, form->PopupMenu1);
+        EXPECT_EQ(openedAt, QPoint(1200, 790));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayMenuPress,
+                         ::testing::Values(PressRow{"left", Qt::LeftButton, true},
+                                           PressRow{"right", Qt::RightButton, true},
+                                           PressRow{"middle", Qt::MiddleButton, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TabRow {
+    const char* name;
+    void (TForm1::*item)();
+    bool cnnEnabled;
+    bool cnnInUse;
+    int tabAfter;
+    const char16_t* channelShown;
+};
+void PrintTo(const TabRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+class TrayMenuTab : public TrayMenuTest, public ::testing::WithParamInterface<TabRow> {};
+
+TEST_P(TrayMenuTab, RestoresAndAsksForItsTab)
+{
+    const TabRow& row = GetParam();
+    startOnAMonday();
+    form->notebok->setTabEnabled(13, row.cnnEnabled);
+    form->notebok->setTabVisible(13, row.cnnInUse);
+    minimiseIntoTheTray();
+
+    (form.get()->*row.item)();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->notebok->tabIndex(), row.tabAfter);
+    EXPECT_EQ(form->SelectedChannel, QString::fromUtf16(row.channelShown));
+    EXPECT_TRUE(form->LMDSimplePanel6->isVisible());
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrayMenu, TrayMenuTab,
+    ::testing::Values(
+        TabRow{"tietojaSwitchesToCnn", &TForm1::Ohjelmasta1Click, true, true, 13, u"CNN"},
+        TabRow{"tietojaWhileCnnDisabledKeepsTv1", &TForm1::Ohjelmasta1Click, false, true, 0,
+               u"TV1"},
+        TabRow{"tietojaWhileCnnNotInUseKeepsTv1", &TForm1::Ohjelmasta1Click, true, false, 0,
+               u"TV1"},
+        TabRow{"halytyksetLeavesNoTab", &TForm1::Nythlytykset1Click, true, true, -1, u"TV1"},
+        TabRow{"asetuksetLeavesNoTab", &TForm1::Asetukset1Click, true, true, -1, u"TV1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrayMenuTest, WithNoTabSelectedTheDayViewAndTheFetchWaitForATab)
+{
+    startOnAMonday();
+    form->Button9Click(); // the settings page is showing
+    form->Nythlytykset1Click();
+    QApplication::processEvents();
+    ASSERT_EQ(form->notebok->tabIndex(), -1);
+
+    form->Button1Click();
+    form->Tiistai1Click();
+    EXPECT_TRUE(form->LMDSimplePanel4->isVisible()) << "the page shown before stays";
+    EXPECT_TRUE(form->Button1->isEnabled()) << "no fetch started";
+
+    click(form->notebok, form->notebok->tabRect(1).center());
+    EXPECT_EQ(form->notebok->tabIndex(), 1);
+    EXPECT_EQ(form->SelectedChannel, u"TV2"_qs);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+TEST_F(TrayMenuTest, SuljeFromTheTrayEndsTheMessageLoop)
+{
+    minimiseIntoTheTray();
+    bool closed = false;
+    QObject::connect(form->Sulje1, &QAction::triggered, [&] { closed = !form->isVisible(); });
+    // Should the loop not end, this ends it with another code instead of hanging the test.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(0, [this] { form->Sulje1->trigger(); });
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(TrayMenuTest, StartInTheTrayWithTheOptionOffStaysThere)
+{
+    TForm1 started;
+    started.ColorComb->setEditText(u"Lila"_qs);
+    startInTray(started);
+    QApplication::processEvents();
+    const QColor layout = started.HeadLabel1->startColor();
+
+    started.QEM1Click();
+    QApplication::processEvents();
+
+    EXPECT_FALSE(started.isVisible());
+    EXPECT_TRUE(started.Tray->isActive());
+    EXPECT_EQ(started.HeadLabel1->startColor(), layout) << "never shown, never coloured";
+}
+
+TEST_F(TrayMenuTest, StartInTheTrayIsColouredAtTheFirstRestore)
+{
+    TForm1 started;
+    started.ColorComb->setEditText(u"Lila"_qs);
+    started.SmallCheck->setChecked(true);
+    startInTray(started);
+    QApplication::processEvents();
+    EXPECT_FALSE(started.isVisible());
+    EXPECT_TRUE(started.Tray->isActive());
+    EXPECT_NE(started.HeadLabel1->startColor(), QColor(84, 84, 171));
+
+    started.QEM1Click();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(started.isVisible());
+    EXPECT_FALSE(started.Tray->isActive());
+    EXPECT_EQ(started.HeadLabel1->startColor(), QColor(84, 84, 171));
+}
+
+} // namespace
