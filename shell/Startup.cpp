@@ -7,8 +7,10 @@
 #include "platform/MessageBoxes.h"
 #include "platform/OneInstance.h"
 #include "platform/ScreenPlacement.h"
+#include "alarms/AlarmBox.h"
 #include "shell/Main.h"
 #include "shell/Splash.h"
+#include "shell/TrayStart.h"
 #include "shell/Unit5.h"
 
 #include <QApplication>
@@ -35,7 +37,7 @@ StartPlace startMainWindow(TForm1& form)
 {
     const StartPlace place = startPlaceFromSettings();
     if (place == StartPlace::Tray)
-        form.hide();
+        startInTray(form);
     else
         showAtFirstShowing(form);
     return place;
@@ -76,9 +78,7 @@ int runProgram()
     if (settingsFileMissing)
         return 0;
 
-    // The alarm pop-up's place until the alarms arrive: created second, never shown.
-    QWidget form3;
-    form3.setObjectName(u"Form3"_qs);
+    TForm3 form3(form);
     TForm5 form5;
     splash.reset();
 

@@ -3,6 +3,7 @@
 #include "tests/gui/FormFixture.h"
 
 #include "shell/MuutUnit.h"
+#include "platform/TrayIcon.h"
 #include "shell/Startup.h"
 
 #include <QFile>
@@ -55,8 +56,11 @@ class StartPlaceTest : public StartupTest, public ::testing::WithParamInterface<
 
 TEST_P(StartPlaceTest, OnlyStartTrayOneStartsHidden)
 {
+    // As on a desktop with a notification area, which this test machine has not.
+    TrayIcon::setSystemTrayAvailableForTesting(true);
     writeSettings(numbers + "[Muut]\r\n" + GetParam().muut);
     EXPECT_EQ(startMainWindow(*form), GetParam().place);
+    TrayIcon::setSystemTrayAvailableForTesting(std::nullopt);
     EXPECT_EQ(form->isVisible(), GetParam().place == StartPlace::Shown);
 }
 
