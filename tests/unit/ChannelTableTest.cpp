@@ -7,6 +7,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 TEST(ChannelTable, NamesAreExactAndWhole)
 {
     EXPECT_EQ(channelName(5), u"Canal+ Gold"_qs);
@@ -90,3 +93,5 @@ TEST(ComponentLookup, FoldsOnlyAsciiLettersAndTakesTheFirstCreated)
     EXPECT_EQ(findComponent(components, u"ä1"), nullptr);
     EXPECT_EQ(findComponent(components, u"Listbox9"), nullptr);
 }
+
+} // namespace

@@ -6,6 +6,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 TEST(Cp1252, EveryByteRoundTrips)
 {
     QByteArray all;
@@ -23,3 +26,5 @@ TEST(Cp1252, FinnishLettersAndTheHighRange)
     EXPECT_EQ(decodeCp1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D"_qs);
     EXPECT_EQ(encodeCp1252(u"日"), QByteArray("?"));
 }
+
+} // namespace

@@ -7,6 +7,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 TEST(Guard, AddsAFullStopOnlyAfterCharactersSortingAfterIt)
 {
     EXPECT_EQ(defaultHandlerText(u"Not Found"_qs), u"Not Found."_qs);
@@ -33,3 +36,5 @@ TEST(Guard, CatchesAndShowsTheFailure)
     EXPECT_EQ(after, 5);
     EXPECT_EQ(shown, QStringList{u"Connection aborted on request."_qs});
 }
+
+} // namespace

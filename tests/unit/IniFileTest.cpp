@@ -10,6 +10,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 namespace {
 const QByteArray sample = "; comment line\r\n"
                           "[KANAVAT]\r\n"
@@ -151,3 +154,5 @@ TEST(IniFile, FileInAMissingFolderRaisesUnableToWrite)
     const QString path = dir.filePath(u"gone/QEM.ini"_qs);
     EXPECT_THROW(IniFile(path).writeString(u"a", u"x", u"2"), EIniFileException);
 }
+
+} // namespace

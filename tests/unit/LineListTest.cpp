@@ -11,6 +11,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 namespace {
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
@@ -131,3 +134,5 @@ TEST(PageBuffer, LoadsAtMost64000Characters)
     EXPECT_EQ(page.line(6399), u"123456789"_qs);
     EXPECT_EQ(page.line(6400), u""_qs);
 }
+
+} // namespace

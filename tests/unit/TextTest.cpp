@@ -7,6 +7,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 struct CopyCase {
     const char* name;
     const char16_t* text;
@@ -74,3 +77,5 @@ TEST_P(StrToIntBad, RaisesConvertErrorNamingTheText)
 INSTANTIATE_TEST_SUITE_P(Text, StrToIntBad,
     ::testing::Values(u"", u" 5", u"5 ", u"1a", u"-", u"+", u"1.5", u"2147483648",
                       u"-2147483649", u"99999999999999999999"));
+
+} // namespace

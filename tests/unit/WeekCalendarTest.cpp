@@ -6,6 +6,9 @@
 
 using namespace qem;
 
+// Every case type here is this file's own.
+namespace {
+
 struct WeekCase {
     int y, m, d;
     int expected;
@@ -70,3 +73,5 @@ TEST(WeekCalendar, DayMenuItemsAndNames)
     EXPECT_EQ(dayMenuItems[dayMenuItemOfWeekday(1)].weekDatesIndex, 7);
     EXPECT_EQ(QString::fromUtf16(dayMenuItems[dayMenuItemOfWeekday(5)].caption), u"T&orstai"_qs);
 }
+
+} // namespace
