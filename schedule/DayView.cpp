@@ -3,7 +3,6 @@
 #include "shell/Main.h"
 
 #include "platform/AppPaths.h"
-#include "platform/BevelPanel.h"
 #include "platform/Clock.h"
 #include "platform/ComponentLookup.h"
 #include "platform/CoolMenu.h"
@@ -12,6 +11,7 @@
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenus.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "schedule/ChannelTable.h"
 #include "schedule/DayListing.h"

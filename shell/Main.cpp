@@ -2,7 +2,6 @@
 // content area with its work area, and the registry of components.
 #include "shell/Main.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/ComponentLookup.h"
 #include "platform/CoolMenu.h"
 #include "platform/ExplorerButton.h"
@@ -16,6 +15,7 @@
 #include "platform/OverlayArea.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "platform/TrayIcon.h"
 #include "platform/WavPlayer.h"
@@ -113,7 +113,7 @@ TForm1::TForm1(QWidget* parent)
     connectColourAndTrayHandlers();
 
     // The layout shows the day view; the start-up fills it.
-    for (BevelPanel* page : pages())
+    for (SimplePanel* page : pages())
         page->setVisible(page == LMDSimplePanel6);
 }
 
@@ -155,9 +155,9 @@ void TForm1::createFrame() {
 
 void TForm1::createTopBar(QWidget* frame) {
     LMDSimplePanel2 =
-        add(new BevelPanel(frame, BevelPanel::Bevel::RaisedInner), u"LMDSimplePanel2"_qs);
+        add(new SimplePanel(frame, SimplePanel::BevelStyle::RaisedInner), u"LMDSimplePanel2"_qs);
     LMDSimplePanel2->setFixedHeight(barHeight);
-    LMDSimplePanel10 = add(new BevelPanel(LMDSimplePanel2, BevelPanel::Bevel::LoweredFrame),
+    LMDSimplePanel10 = add(new SimplePanel(LMDSimplePanel2, SimplePanel::BevelStyle::LoweredFrame),
                            u"LMDSimplePanel10"_qs);
     LMDSimplePanel10->setGeometry(1, 1, toolBarWidth, barHeight - 2);
 
@@ -176,9 +176,9 @@ void TForm1::createTopBar(QWidget* frame) {
 
 void TForm1::createBottomBar(QWidget* frame) {
     LMDSimplePanel1 =
-        add(new BevelPanel(frame, BevelPanel::Bevel::RaisedInner), u"LMDSimplePanel1"_qs);
+        add(new SimplePanel(frame, SimplePanel::BevelStyle::RaisedInner), u"LMDSimplePanel1"_qs);
     LMDSimplePanel1->setFixedHeight(barHeight);
-    LMDSimplePanel9 = add(new BevelPanel(LMDSimplePanel1, BevelPanel::Bevel::LoweredFrame),
+    LMDSimplePanel9 = add(new SimplePanel(LMDSimplePanel1, SimplePanel::BevelStyle::LoweredFrame),
                           u"LMDSimplePanel9"_qs);
     LMDSimplePanel9->setGeometry(1, 1, toolBarWidth, barHeight - 2);
 
@@ -214,11 +214,11 @@ void TForm1::createChannelTabs(QWidget* parent) {
     notebok->setTabIndex(channelCount - 1);
 }
 
-BevelPanel* TForm1::addPage(const QString& name) {
-    return add(new BevelPanel(contentArea_, BevelPanel::Bevel::RaisedInner), name);
+SimplePanel* TForm1::addPage(const QString& name) {
+    return add(new SimplePanel(contentArea_, SimplePanel::BevelStyle::RaisedInner), name);
 }
 
-QList<BevelPanel*> TForm1::pages() const {
+QList<SimplePanel*> TForm1::pages() const {
     return {LMDSimplePanel4, LMDSimplePanel5,  LMDSimplePanel6,
             LMDSimplePanel7, LMDSimplePanel11, LMDSimplePanel12};
 }

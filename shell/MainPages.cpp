@@ -2,12 +2,12 @@
 // six pages, and the resize rule.
 #include "shell/Main.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/GifAnimator.h"
 #include "platform/HeadLabel.h"
 #include "platform/LayoutFont.h"
 #include "platform/ListBox.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -27,9 +27,9 @@ void TForm1::createAboutPage() {
     Memo1->setPlainText(resourceText(u":/text/kayttoohje.txt"_qs));
 }
 
-void TForm1::showPage(BevelPanel* page, const QString& title) {
+void TForm1::showPage(SimplePanel* page, const QString& title) {
     HeadLabel1->setCaption(title);
-    for (BevelPanel* p : pages())
+    for (SimplePanel* p : pages())
         p->setVisible(p == page);
 }
 

@@ -1,10 +1,10 @@
 // The settings page: its four groups of controls and the handlers of its own controls.
 #include "shell/Main.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/CheckListBox.h"
 #include "platform/FilenameEdit.h"
 #include "platform/LayoutFont.h"
+#include "platform/SimplePanel.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabStrip.h"
 #include "platform/Text.h"

@@ -2,10 +2,10 @@
 // day not fetched, and the failures of a file that cannot be read.
 #include "tests/gui/FormFixture.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/HeadLabel.h"
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 
 #include <QFile>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/AppPaths.h"
-#include "platform/BevelPanel.h"
 #include "platform/CheckListBox.h"
 #include "platform/Clock.h"
 #include "platform/CoolMenu.h"
@@ -15,6 +14,7 @@
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenus.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "platform/TextFile.h"
 #include "shell/Main.h"

@@ -2,13 +2,13 @@
 // and the hidden components, as the window is built before any start-up step.
 #include "tests/gui/FormFixture.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/CoolMenu.h"
 #include "platform/ExplorerButton.h"
 #include "platform/HeadLabel.h"
 #include "platform/LineList.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 
 #include <QAction>
@@ -195,6 +195,29 @@ TEST_F(FrameTest, BarsTitleStripStatusLineAndAnimationLieWhereTheLayoutPutsThem)
     EXPECT_EQ(form->LMDSimplePanel6->mapTo(form.get(), QPoint(0, 0)), QPoint(127, 26));
 }
 
+TEST_F(FrameTest, PanelsHaveTheirBevelsAndTheDesktopsButtonColours) {
+    using Bevel = SimplePanel::BevelStyle;
+    const std::pair<SimplePanel*, Bevel> panels[] = {
+        {form->LMDSimplePanel1, Bevel::RaisedInner},   {form->LMDSimplePanel2, Bevel::RaisedInner},
+        {form->LMDSimplePanel3, Bevel::None},          {form->LMDSimplePanel4, Bevel::RaisedInner},
+        {form->LMDSimplePanel5, Bevel::RaisedInner},   {form->LMDSimplePanel6, Bevel::RaisedInner},
+        {form->LMDSimplePanel7, Bevel::RaisedInner},   {form->LMDSimplePanel8, Bevel::RaisedInner},
+        {form->LMDSimplePanel9, Bevel::LoweredFrame},  {form->LMDSimplePanel10, Bevel::LoweredFrame},
+        {form->LMDSimplePanel11, Bevel::RaisedInner},  {form->LMDSimplePanel12, Bevel::RaisedInner},
+        {form->LMDSimplePanel13, Bevel::RaisedInner}};
+    for (const auto& [panel, bevel] : panels) {
+        const std::string name = panel->objectName().toStdString();
+        EXPECT_EQ(panel->bevelStyle(), bevel) << name;
+        EXPECT_EQ(panel->borderWidth(), 0) << name;
+        // Normaali, applied at the showing, is the desktop's button colours.
+        EXPECT_EQ(panel->color(), qem::ColorRef::system(qem::SystemColor::ButtonFace)) << name;
+        EXPECT_EQ(panel->lightColor(), qem::ColorRef::system(qem::SystemColor::ButtonHighlight))
+            << name;
+        EXPECT_EQ(panel->shadowColor(), qem::ColorRef::system(qem::SystemColor::ButtonShadow))
+            << name;
+    }
+}
+
 TEST_F(FrameTest, ChannelTabsFollowTheChannelTable) {
     TabStrip& tabs = *form->notebok;
     ASSERT_EQ(tabs.count(), 14);
@@ -232,7 +255,7 @@ TEST_F(FrameTest, DayMenuHoldsSevenRadioItemsWithMondayChecked) {
 
 TEST_F(FrameTest, DesignStateShowsOnlyTheDayViewOverTheWorkArea) {
     EXPECT_TRUE(form->LMDSimplePanel6->isVisible());
-    for (BevelPanel* page : {form->LMDSimplePanel4, form->LMDSimplePanel5, form->LMDSimplePanel7,
+    for (SimplePanel* page : {form->LMDSimplePanel4, form->LMDSimplePanel5, form->LMDSimplePanel7,
                              form->LMDSimplePanel11, form->LMDSimplePanel12})
         EXPECT_FALSE(page->isVisible()) << page->objectName().toStdString();
     EXPECT_EQ(form->LMDSimplePanel8->geometry(), form->LMDSimplePanel6->geometry());

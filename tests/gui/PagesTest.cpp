@@ -1,11 +1,11 @@
 // Switching between the six pages with the page buttons, and the layout rule on resizing.
 #include "tests/gui/FormFixture.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/ExplorerButton.h"
 #include "platform/GifAnimator.h"
 #include "platform/HeadLabel.h"
 #include "platform/ListBox.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 
 #include <QPlainTextEdit>

@@ -105,3 +105,13 @@ TEST(SimplePanel, DesktopColoursFollowThePalette)
     EXPECT_EQ(image.pixelColor(0, 0).name(), u"#faf0e6"_qs);
     EXPECT_EQ(image.pixelColor(19, 19).name(), u"#281e14"_qs);
 }
+
+TEST(SimplePanel, StyleGivenAtConstructionSetsTheMargins)
+{
+    const SimplePanel plain;
+    EXPECT_EQ(plain.bevelStyle(), Bevel::None);
+    EXPECT_EQ(plain.contentsMargins(), QMargins(0, 0, 0, 0));
+    const SimplePanel raised(nullptr, Bevel::RaisedInner);
+    EXPECT_EQ(raised.bevelStyle(), Bevel::RaisedInner);
+    EXPECT_EQ(raised.contentsMargins(), QMargins(1, 1, 1, 1));
+}
