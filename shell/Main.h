@@ -160,7 +160,7 @@ public:
     ExplorerButton* Button3 = nullptr;
     ExplorerButton* Button4 = nullptr;
     ExplorerButton* Button5 = nullptr;
-    HeadLabel* HeadLabel1 = nullptr;       // title strip
+    HeadLabel* HeadLabel1 = nullptr;        // title strip
     SimplePanel* LMDSimplePanel1 = nullptr; // bottom bar
     SimplePanel* LMDSimplePanel9 = nullptr; // bottom tool bar
     ExplorerButton* Button6 = nullptr;
@@ -271,9 +271,9 @@ public:
     QLabel* Label10 = nullptr;
     QComboBox* ComboBox1 = nullptr; // the channel set
     QLabel* Label6 = nullptr;
-    ListBox* ListBox10 = nullptr;    // the result lines
-    QPlainTextEdit* Memo3 = nullptr; // the result detail
-    QPlainTextEdit* Memo2 = nullptr; // the scratch lines, lying under the result list
+    ListBox* ListBox10 = nullptr;       // the result lines
+    QPlainTextEdit* Memo3 = nullptr;    // the result detail
+    QPlainTextEdit* Memo2 = nullptr;    // the scratch lines, lying under the result list
     std::unique_ptr<LineList> ListBox9; // the file-name list
     std::unique_ptr<FileListBox> FileListBox1;
 
@@ -364,20 +364,23 @@ protected:
 private:
     // Names a component and keeps it in the registry.
     template <typename T>
-    T* add(T* component, const QString& name) {
+    T* add(T* component, const QString& name)
+    {
         component->setObjectName(name);
         components_.append(component);
         return component;
     }
     template <typename T>
-    std::unique_ptr<T> own(const QString& name) {
+    std::unique_ptr<T> own(const QString& name)
+    {
         auto component = std::make_unique<T>();
         add(component.get(), name);
         return component;
     }
     // Binds a signal to a handler through the default handler's guard.
     template <typename Sender, typename Signal>
-    void bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+    void bind(Sender* sender, Signal signal, void (TForm1::*handler)())
+    {
         connect(sender, signal, this, guard([this, handler](auto&&...) { (this->*handler)(); }));
     }
 

@@ -18,9 +18,15 @@ const QColor border(0, 0, 255);
 const QColor light(255, 255, 255);
 const QColor shadow(0, 0, 0);
 
-ColorRef refOf(const QColor& c) { return ColorRef::rgb(c.red(), c.green(), c.blue()); }
+ColorRef refOf(const QColor& c)
+{
+    return ColorRef::rgb(c.red(), c.green(), c.blue());
+}
 
-QImage drawn(SimplePanel& panel) { return panel.grab().toImage(); }
+QImage drawn(SimplePanel& panel)
+{
+    return panel.grab().toImage();
+}
 } // namespace
 
 struct BevelCase {
