@@ -4,13 +4,13 @@
 
 #include "alarms/AlarmEntry.h"
 #include "alarms/ListSelection.h"
-#include "platform/BevelPanel.h"
 #include "platform/HeadLabel.h"
 #include "platform/LayoutFont.h"
 #include "platform/ListBox.h"
 #include "platform/ListTabStops.h"
 #include "platform/PopupMenus.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "shell/WeekCalendar.h"
 
@@ -73,7 +73,7 @@ void TForm1::createAlarmPage()
     column->setSpacing(0);
 
     LMDSimplePanel3 =
-        add(new BevelPanel(LMDSimplePanel7, BevelPanel::Bevel::None), u"LMDSimplePanel3"_qs);
+        add(new SimplePanel(LMDSimplePanel7, SimplePanel::BevelStyle::None), u"LMDSimplePanel3"_qs);
     LMDSimplePanel3->setFixedHeight(headingStripHeight);
     auto* strip = new QVBoxLayout(LMDSimplePanel3);
     strip->setContentsMargins(0, 0, 0, 0);

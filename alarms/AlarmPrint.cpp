@@ -3,13 +3,13 @@
 #include "alarms/AlarmPrint.h"
 
 #include "alarms/AlarmPrintText.h"
-#include "platform/BevelPanel.h"
 #include "platform/DropDownCombo.h"
 #include "platform/ExplorerButton.h"
 #include "platform/LayoutFont.h"
 #include "platform/ListBox.h"
 #include "platform/PagePrinter.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 #include "shell/Main.h"
 
 #include <QLabel>
@@ -99,7 +99,7 @@ void TForm1::createPrintPage()
     auto* column = new QVBoxLayout(LMDSimplePanel12);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    LMDSimplePanel13 = add(new BevelPanel(LMDSimplePanel12, BevelPanel::Bevel::RaisedInner),
+    LMDSimplePanel13 = add(new SimplePanel(LMDSimplePanel12, SimplePanel::BevelStyle::RaisedInner),
                            u"LMDSimplePanel13"_qs);
     LMDSimplePanel13->setFixedHeight(toolBarHeight);
     column->addWidget(LMDSimplePanel13);

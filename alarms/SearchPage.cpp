@@ -4,13 +4,13 @@
 
 #include "alarms/SearchPasses.h"
 #include "platform/AppPaths.h"
-#include "platform/BevelPanel.h"
 #include "platform/Edit.h"
 #include "platform/FileListBox.h"
 #include "platform/HeadLabel.h"
 #include "platform/LayoutFont.h"
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
+#include "platform/SimplePanel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -14,7 +14,8 @@ namespace {
 
 // Head lines, then the programme's lines again and again while the page has room, then the tail.
 QString buildPage(const QStringList& head, const QStringList& programme, const QStringList& tail,
-                  qsizetype size) {
+                  qsizetype size)
+{
     QStringList lines = head;
     qsizetype chars = (head + tail).join(u"\r\n").size();
     const qsizetype programmeChars = programme.join(u"\r\n").size() + 2;
@@ -26,7 +27,8 @@ QString buildPage(const QStringList& head, const QStringList& programme, const Q
     return lines.join(u"\r\n");
 }
 
-QString finnishPage(qsizetype size) {
+QString finnishPage(qsizetype size)
+{
     return buildPage({u"<HTML>"_qs, u"<HEAD><TITLE>TV1 Maanantai 15.6.1998</TITLE></HEAD>"_qs,
                       u"<BODY>"_qs, u"<DL>"_qs},
                      {u"<DT><B>18.00 Uutiset ja s\u00e4\u00e4</B>"_qs,
@@ -37,13 +39,15 @@ QString finnishPage(qsizetype size) {
 
 // One programme whose information runs on for the whole page: every round past the page's end
 // takes that many lines again.
-QString finnishLongTailPage(qsizetype size) {
+QString finnishLongTailPage(qsizetype size)
+{
     return buildPage({u"<HTML>"_qs, u"<TITLE>TV1 15.6.1998</TITLE>"_qs, u"<DL>"_qs,
                       u"<DT><B>18.00 Uutiset</B>"_qs},
                      {u"x"_qs}, {u"<DT><B>23.00 Loppu</B>"_qs}, size);
 }
 
-QString internationalPage(qsizetype size) {
+QString internationalPage(qsizetype size)
+{
     return buildPage({u"<HTML><HEAD><TITLE>MTV Europe</TITLE></HEAD>"_qs, u"<BODY>"_qs,
                       u"<TABLE CELLPADDING=0 CELLSPACING=3 BORDER=0>"_qs},
                      {u"<TR>"_qs, u"<TD><B>7.30pm</B></TD>"_qs, u"<TD WIDTH=10>"_qs, u"</TD>"_qs,
@@ -52,7 +56,8 @@ QString internationalPage(qsizetype size) {
                      {u"</TABLE>"_qs, u"</BODY></HTML>"_qs}, size);
 }
 
-QString swedishPage(qsizetype size) {
+QString swedishPage(qsizetype size)
+{
     return buildPage({u"<HTML>"_qs, u"<HEAD>"_qs, u"<TITLE>SVT1 tabl\u00e5 15 juni</TITLE>"_qs,
                       u"</HEAD>"_qs, u"<BODY>"_qs, u"<H1>SVT1</H1>"_qs, u"<p>Svensk tid</p>"_qs,
                       u"<hr>"_qs},
@@ -69,7 +74,8 @@ struct Slot {
 const auto ignoreTitleStrip = [](const QString&) {};
 
 template <typename Convert>
-void runConversions(benchmark::State& state, const QString& text, Convert convert) {
+void runConversions(benchmark::State& state, const QString& text, Convert convert)
+{
     Slot slot;
     for (auto _ : state) {
         state.PauseTiming();
@@ -85,28 +91,32 @@ void runConversions(benchmark::State& state, const QString& text, Convert conver
 
 } // namespace
 
-static void FinnishConverter(benchmark::State& state) {
+static void FinnishConverter(benchmark::State& state)
+{
     runConversions(state, finnishPage(state.range(0)), [](Slot& s) {
         qem::convertFinnishPage(s.page, s.titles, s.infos, s.dayFile, u"TV1", u"Maanantai",
                                 ignoreTitleStrip);
     });
 }
 
-static void FinnishConverterLongTail(benchmark::State& state) {
+static void FinnishConverterLongTail(benchmark::State& state)
+{
     runConversions(state, finnishLongTailPage(state.range(0)), [](Slot& s) {
         qem::convertFinnishPage(s.page, s.titles, s.infos, s.dayFile, u"TV1", u"Maanantai",
                                 ignoreTitleStrip);
     });
 }
 
-static void InternationalConverter(benchmark::State& state) {
+static void InternationalConverter(benchmark::State& state)
+{
     runConversions(state, internationalPage(state.range(0)), [](Slot& s) {
         qem::convertInternationalPage(s.page, s.titles, s.infos, s.dayFile, u"MTV", u"15.6.1998", 1,
                                       ignoreTitleStrip);
     });
 }
 
-static void SwedishConverter(benchmark::State& state) {
+static void SwedishConverter(benchmark::State& state)
+{
     runConversions(state, swedishPage(state.range(0)), [](Slot& s) {
         qem::convertSwedishPage(s.page, s.titles, s.infos, u"SVT 1", u"Maanantai",
                                 ignoreTitleStrip);

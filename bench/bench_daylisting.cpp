@@ -5,7 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-static void TakeProgrammePairs(benchmark::State& state) {
+static void TakeProgrammePairs(benchmark::State& state)
+{
     QStringList lines;
     for (int i = 0; i < state.range(0); ++i) {
         lines.append(QStringLiteral("18.00 Uutiset ja sää"));

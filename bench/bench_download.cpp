@@ -25,7 +25,8 @@ namespace {
 // The stand-in server on its own thread, so that the client's GET waits on a real peer.
 class ServerThread {
 public:
-    ServerThread() {
+    ServerThread()
+    {
         anchor_.moveToThread(&thread_);
         thread_.start();
         QMetaObject::invokeMethod(
@@ -37,7 +38,8 @@ public:
             },
             Qt::BlockingQueuedConnection);
     }
-    ~ServerThread() {
+    ~ServerThread()
+    {
         QMetaObject::invokeMethod(
             &anchor_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
         thread_.quit();
@@ -54,17 +56,20 @@ private:
 
 ServerThread* server = nullptr;
 
-QString dayPagePath() {
+QString dayPagePath()
+{
     return u"/ohjelmatiedot/t01/98/"_qs + QString::number(qem::WeekNumber(qem::now())) +
            u"/2.html"_qs;
 }
 
-QString directUrl() {
+QString directUrl()
+{
     return u"http://127.0.0.1:"_qs + QString::number(server->port()) + dayPagePath();
 }
 
 // As a fetcher does: a file created anew, the client writing into it, the file closed.
-qint64 fetchInto(qem::HttpClient& client, const QString& path) {
+qint64 fetchInto(qem::HttpClient& client, const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw qem::EFCreateError::cannotCreate(path);
@@ -74,7 +79,8 @@ qint64 fetchInto(qem::HttpClient& client, const QString& path) {
     return client.RcvdCount();
 }
 
-void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments) {
+void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
+{
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
@@ -85,7 +91,8 @@ void runProcess(benchmark::State& state, const QString& program, const QStringLi
 
 } // namespace
 
-static void ClientGetInProcess(benchmark::State& state) {
+static void ClientGetInProcess(benchmark::State& state)
+{
     QTemporaryDir temp;
     qem::HttpClient client(nullptr, u"Http1"_qs);
     client.setURL(directUrl());
@@ -97,7 +104,8 @@ static void ClientGetInProcess(benchmark::State& state) {
 }
 BENCHMARK(ClientGetInProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-static void ClientGetInProcessThroughProxy(benchmark::State& state) {
+static void ClientGetInProcessThroughProxy(benchmark::State& state)
+{
     QTemporaryDir temp;
     qem::HttpClient client(nullptr, u"Http1"_qs);
     client.setProxy(u"127.0.0.1"_qs);
@@ -112,7 +120,8 @@ BENCHMARK(ClientGetInProcessThroughProxy)->Unit(benchmark::kMicrosecond)->UseRea
 
 constexpr int manyGets = 100;
 
-void clientAsProcess(benchmark::State& state, int gets) {
+void clientAsProcess(benchmark::State& state, int gets)
+{
     QTemporaryDir temp;
     const QStringList arguments{u"--fetch"_qs, QString::number(gets), directUrl(),
                                 temp.filePath(u"tmp1"_qs)};
@@ -121,17 +130,20 @@ void clientAsProcess(benchmark::State& state, int gets) {
     state.SetItemsProcessed(state.iterations() * gets);
 }
 
-static void ClientGetAsProcess(benchmark::State& state) {
+static void ClientGetAsProcess(benchmark::State& state)
+{
     clientAsProcess(state, 1);
 }
 BENCHMARK(ClientGetAsProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-static void ClientGetManyInOneProcess(benchmark::State& state) {
+static void ClientGetManyInOneProcess(benchmark::State& state)
+{
     clientAsProcess(state, manyGets);
 }
 BENCHMARK(ClientGetManyInOneProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-static void CurlGet(benchmark::State& state) {
+static void CurlGet(benchmark::State& state)
+{
     const QStringList arguments{u"-s"_qs, u"-o"_qs, u"/dev/null"_qs, directUrl()};
     for (auto _ : state)
         runProcess(state, u"curl"_qs, arguments);
@@ -140,7 +152,8 @@ static void CurlGet(benchmark::State& state) {
 BENCHMARK(CurlGet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Many GETs in one curl process: its cost per GET without the process start.
-static void CurlGetManyInOneProcess(benchmark::State& state) {
+static void CurlGetManyInOneProcess(benchmark::State& state)
+{
     QStringList arguments{u"-s"_qs};
     for (int i = 0; i < manyGets; ++i)
         arguments << u"-o"_qs << u"/dev/null"_qs << directUrl();
@@ -150,7 +163,8 @@ static void CurlGetManyInOneProcess(benchmark::State& state) {
 }
 BENCHMARK(CurlGetManyInOneProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc == 5 && std::strcmp(argv[1], "--fetch") == 0) {
         QCoreApplication app(argc, argv);
         qem::HttpClient client;

@@ -15,7 +15,8 @@ QString writeListing(const QTemporaryDir& dir, int programmes)
     f.open(QIODevice::WriteOnly);
     f.write("Maanantai, 21.12.2026\r\n");
     for (int i = 0; i < programmes; ++i)
-        f.write("18.00 Uutiset ja s\xE4\xE4\r\nP\xE4iv\xE4n tapahtumat kotimaasta ja maailmalta. \r\n");
+        f.write(
+            "18.00 Uutiset ja s\xE4\xE4\r\nP\xE4iv\xE4n tapahtumat kotimaasta ja maailmalta. \r\n");
     return path;
 }
 } // namespace

@@ -36,9 +36,18 @@ void setExecutableFolderForTesting(const QString& folder)
     folderOverride() = folder.isEmpty() ? QString() : withSlash(folder);
 }
 
-QString settingsFilePath() { return executableFolder() + u"QEM.ini"; }
-QString alarmListFilePath() { return executableFolder() + u"QEM.ALS"; }
-QString dayFileFolder() { return executableFolder() + u"tiedot/"; }
+QString settingsFilePath()
+{
+    return executableFolder() + u"QEM.ini";
+}
+QString alarmListFilePath()
+{
+    return executableFolder() + u"QEM.ALS";
+}
+QString dayFileFolder()
+{
+    return executableFolder() + u"tiedot/";
+}
 
 QString tempFolder()
 {

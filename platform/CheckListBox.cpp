@@ -6,11 +6,13 @@
 namespace qem {
 
 CheckListBox::CheckListBox(QWidget* parent)
-    : QListWidget(parent) {
+    : QListWidget(parent)
+{
     connect(this, &QListWidget::itemChanged, this, &CheckListBox::onItemChanged);
 }
 
-void CheckListBox::addCheckItem(const QString& text, bool checked) {
+void CheckListBox::addCheckItem(const QString& text, bool checked)
+{
     settingFromCode_ = true;
     auto* item = new QListWidgetItem(text, this);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -18,24 +20,28 @@ void CheckListBox::addCheckItem(const QString& text, bool checked) {
     settingFromCode_ = false;
 }
 
-QListWidgetItem* CheckListBox::checkedItem(int index) const {
+QListWidgetItem* CheckListBox::checkedItem(int index) const
+{
     if (index < 0 || index >= count())
         throw EListError::indexOutOfBounds(index);
     return item(index);
 }
 
-bool CheckListBox::isChecked(int index) const {
+bool CheckListBox::isChecked(int index) const
+{
     return checkedItem(index)->checkState() == Qt::Checked;
 }
 
-void CheckListBox::setChecked(int index, bool checked) {
+void CheckListBox::setChecked(int index, bool checked)
+{
     QListWidgetItem* target = checkedItem(index);
     settingFromCode_ = true;
     target->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     settingFromCode_ = false;
 }
 
-void CheckListBox::onItemChanged(QListWidgetItem* item) {
+void CheckListBox::onItemChanged(QListWidgetItem* item)
+{
     if (settingFromCode_)
         return;
     setCurrentItem(item);

@@ -16,16 +16,25 @@ QDateTime now()
     return source ? source() : QDateTime::currentDateTime();
 }
 
-QDate today() { return now().date(); }
+QDate today()
+{
+    return now().date();
+}
 
-void setClockForTesting(std::function<QDateTime()> source) { clockSource() = std::move(source); }
+void setClockForTesting(std::function<QDateTime()> source)
+{
+    clockSource() = std::move(source);
+}
 
-int weekdayNumber(QDate date) { return date.dayOfWeek() % 7 + 1; }
+int weekdayNumber(QDate date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
 
 QString dateText(QDate date)
 {
-    return QString::number(date.day()) + u'.' + QString::number(date.month()) + u'.'
-        + QString::number(date.year());
+    return QString::number(date.day()) + u'.' + QString::number(date.month()) + u'.' +
+           QString::number(date.year());
 }
 
 } // namespace qem

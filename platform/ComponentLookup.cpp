@@ -3,7 +3,10 @@
 
 namespace qem {
 namespace {
-char16_t foldAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; }
+char16_t foldAscii(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
+}
 } // namespace
 
 bool sameComponentName(QStringView a, QStringView b)
@@ -24,6 +27,9 @@ QObject* findComponent(const QList<QObject*>& componentsInCreationOrder, QString
     return nullptr;
 }
 
-QString composedName(QStringView prefix, QStringView number) { return prefix + number; }
+QString composedName(QStringView prefix, QStringView number)
+{
+    return prefix + number;
+}
 
 } // namespace qem

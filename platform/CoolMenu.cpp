@@ -16,42 +16,51 @@ CoolMenu::CoolMenu(QObject* parent)
     , sideBarFrom_(Qt::black)
     , sideBarTo_(menuBarColor_)
     , sideBarCaption_(u"Viikko"_qs)
-    , itemColor_(menuBarColor_) {}
+    , itemColor_(menuBarColor_)
+{
+}
 
-void CoolMenu::setMenuBarColor(const QColor& color) {
+void CoolMenu::setMenuBarColor(const QColor& color)
+{
     menuBarColor_ = color;
     emit changed();
 }
 
-void CoolMenu::setSideBarFrom(const QColor& color) {
+void CoolMenu::setSideBarFrom(const QColor& color)
+{
     sideBarFrom_ = color;
     emit changed();
 }
 
-void CoolMenu::setSideBarTo(const QColor& color) {
+void CoolMenu::setSideBarTo(const QColor& color)
+{
     sideBarTo_ = color;
     emit changed();
 }
 
-void CoolMenu::setSideBarCaption(const QString& caption) {
+void CoolMenu::setSideBarCaption(const QString& caption)
+{
     sideBarCaption_ = caption;
     emit changed();
 }
 
-void CoolMenu::setItemColor(const QColor& color) {
+void CoolMenu::setItemColor(const QColor& color)
+{
     itemColor_ = color;
     emit changed();
 }
 
 CoolPopupMenu::CoolPopupMenu(QWidget* parent, CoolMenu* drawing)
     : QMenu(parent)
-    , drawing_(drawing) {
+    , drawing_(drawing)
+{
     setContentsMargins(CoolMenu::sideBarWidth, 0, 0, 0);
     connect(drawing, &CoolMenu::changed, this, &CoolPopupMenu::applyColors);
     applyColors();
 }
 
-void CoolPopupMenu::applyColors() {
+void CoolPopupMenu::applyColors()
+{
     if (!drawing_)
         return;
     QPalette pal = palette();
@@ -62,12 +71,14 @@ void CoolPopupMenu::applyColors() {
     update();
 }
 
-QRect CoolPopupMenu::sideBarRect() const {
+QRect CoolPopupMenu::sideBarRect() const
+{
     const int frame = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
     return QRect(frame, frame, CoolMenu::sideBarWidth, height() - 2 * frame);
 }
 
-void CoolPopupMenu::paintSideBar(QPainter& p) const {
+void CoolPopupMenu::paintSideBar(QPainter& p) const
+{
     if (!drawing_)
         return;
     const QRect bar = sideBarRect();
@@ -87,13 +98,15 @@ void CoolPopupMenu::paintSideBar(QPainter& p) const {
     p.restore();
 }
 
-void CoolPopupMenu::paintEvent(QPaintEvent* event) {
+void CoolPopupMenu::paintEvent(QPaintEvent* event)
+{
     QMenu::paintEvent(event);
     QPainter p(this);
     paintSideBar(p);
 }
 
-QImage CoolPopupMenu::renderSideBar() const {
+QImage CoolPopupMenu::renderSideBar() const
+{
     QImage image(size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);

@@ -31,6 +31,9 @@ QColor resolveColor(ColorRef c, const QPalette& palette)
     return QColor(c.red(), c.green(), c.blue());
 }
 
-QColor resolveColor(ColorRef c) { return resolveColor(c, QGuiApplication::palette()); }
+QColor resolveColor(ColorRef c)
+{
+    return resolveColor(c, QGuiApplication::palette());
+}
 
 } // namespace qem

@@ -4,7 +4,8 @@
 namespace qem {
 
 ExplorerButton::ExplorerButton(QWidget* parent, const QPixmap& picture, const QString& hint)
-    : QToolButton(parent) {
+    : QToolButton(parent)
+{
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(buttonSize);

@@ -10,13 +10,15 @@
 
 namespace qem {
 namespace {
-FilenameEdit::BrowseHook& browseHook() {
+FilenameEdit::BrowseHook& browseHook()
+{
     static FilenameEdit::BrowseHook hook;
     return hook;
 }
 } // namespace
 
-QString qtFileFilter(QStringView pairs) {
+QString qtFileFilter(QStringView pairs)
+{
     const QList<QStringView> parts = pairs.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -32,7 +34,8 @@ QString qtFileFilter(QStringView pairs) {
 FilenameEdit::FilenameEdit(QWidget* parent)
     : QWidget(parent)
     , edit_(new QLineEdit(this))
-    , button_(new QToolButton(this)) {
+    , button_(new QToolButton(this))
+{
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -46,15 +49,18 @@ FilenameEdit::FilenameEdit(QWidget* parent)
     connect(button_, &QToolButton::clicked, this, &FilenameEdit::browse);
 }
 
-QString FilenameEdit::fileName() const {
+QString FilenameEdit::fileName() const
+{
     return edit_->text();
 }
 
-void FilenameEdit::setFileName(const QString& name) {
+void FilenameEdit::setFileName(const QString& name)
+{
     edit_->setText(name);
 }
 
-void FilenameEdit::browse() {
+void FilenameEdit::browse()
+{
     const QString qtFilter = qtFileFilter(filter_);
     QString chosen;
     if (browseHook()) {
@@ -67,11 +73,13 @@ void FilenameEdit::browse() {
         setFileName(chosen);
 }
 
-void FilenameEdit::setBrowseHookForTesting(BrowseHook hook) {
+void FilenameEdit::setBrowseHookForTesting(BrowseHook hook)
+{
     browseHook() = std::move(hook);
 }
 
-bool FilenameEdit::eventFilter(QObject* watched, QEvent* event) {
+bool FilenameEdit::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == edit_ && event->type() == QEvent::FocusOut) {
         // A dialog or another window taking the focus is no leaving of the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

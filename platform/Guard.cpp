@@ -23,7 +23,10 @@ QString defaultHandlerText(const QString& message)
     return message;
 }
 
-void setErrorPresenter(ErrorPresenter p) { presenter() = std::move(p); }
+void setErrorPresenter(ErrorPresenter p)
+{
+    presenter() = std::move(p);
+}
 
 void handleCurrentException()
 {

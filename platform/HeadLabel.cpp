@@ -11,39 +11,48 @@ HeadLabel::HeadLabel(QWidget* parent)
     : QWidget(parent)
     , startColor_(128, 128, 128)
     , captionFont_(layoutFont(u"Arial"_qs, 15, true))
-    , subCaptionFont_(layoutFontPoints(u"Arial"_qs, 10, true)) {}
+    , subCaptionFont_(layoutFontPoints(u"Arial"_qs, 10, true))
+{
+}
 
-void HeadLabel::setCaption(const QString& caption) {
+void HeadLabel::setCaption(const QString& caption)
+{
     caption_ = caption;
     update();
 }
 
-void HeadLabel::setSubCaption(const QString& text) {
+void HeadLabel::setSubCaption(const QString& text)
+{
     subCaption_ = text;
     update();
 }
 
-void HeadLabel::setStartColor(const QColor& color) {
+void HeadLabel::setStartColor(const QColor& color)
+{
     startColor_ = color;
     update();
 }
 
-void HeadLabel::setLeftSpacing(int pixels) {
+void HeadLabel::setLeftSpacing(int pixels)
+{
     leftSpacing_ = pixels;
     update();
 }
 
-void HeadLabel::setCaptionFont(const QFont& font) {
+void HeadLabel::setCaptionFont(const QFont& font)
+{
     captionFont_ = font;
     update();
 }
 
-void HeadLabel::setSubCaptionFont(const QFont& font) {
+void HeadLabel::setSubCaptionFont(const QFont& font)
+{
     subCaptionFont_ = font;
     update();
 }
 
-void HeadLabel::paintEvent(QPaintEvent*) {
+void HeadLabel::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.fillRect(rect(), startColor_);
     p.setPen(Qt::white);

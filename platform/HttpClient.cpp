@@ -19,14 +19,16 @@ namespace {
 
 // Names under ".invalid" never resolve (RFC 6761), so they are refused here without asking a
 // name server: the schedule servers' fixed names stay on this machine.
-bool isReservedInvalidName(QString host) {
+bool isReservedInvalidName(QString host)
+{
     if (host.endsWith(u'.'))
         host.chop(1);
     host = host.toLower();
     return host == u"invalid" || host.endsWith(u".invalid");
 }
 
-QNetworkProxy proxyOf(const QString& host, const QString& portText) {
+QNetworkProxy proxyOf(const QString& host, const QString& portText)
+{
     if (host.isEmpty())
         return QNetworkProxy(QNetworkProxy::NoProxy);
     // The settings page copies the port unchecked: a text that is no port number gives 0,
@@ -37,7 +39,8 @@ QNetworkProxy proxyOf(const QString& host, const QString& portText) {
 }
 
 // The socket error behind a failed connection, as the system numbers it.
-int socketErrorNumber(QNetworkReply::NetworkError error) {
+int socketErrorNumber(QNetworkReply::NetworkError error)
+{
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -61,29 +64,35 @@ int socketErrorNumber(QNetworkReply::NetworkError error) {
 
 HttpClient::HttpClient(QObject* parent, const QString& name)
     : QObject(parent)
-    , manager_(std::make_unique<QNetworkAccessManager>()) {
+    , manager_(std::make_unique<QNetworkAccessManager>())
+{
     setObjectName(name);
 }
 
-HttpClient::~HttpClient() {
+HttpClient::~HttpClient()
+{
     if (reply_)
         reply_->abort();
 }
 
-QString HttpClient::abortedText() {
+QString HttpClient::abortedText()
+{
     return u"Connection aborted on request"_qs;
 }
 
-QString HttpClient::lookupFailedText() {
+QString HttpClient::lookupFailedText()
+{
     return u"can't resolve hostname to IP address"_qs;
 }
 
-QString HttpClient::socketErrorText(int errorNumber) {
+QString HttpClient::socketErrorText(int errorNumber)
+{
     return QString::fromLocal8Bit(std::strerror(errorNumber)) + u" (Error #"_qs +
            QString::number(errorNumber) + u')';
 }
 
-void HttpClient::Get() {
+void HttpClient::Get()
+{
     if (reply_)
         throw EHttpException(u"HTTP client busy: a request is already waiting"_qs);
     rcvdCount_ = 0;
@@ -115,14 +124,16 @@ void HttpClient::Get() {
     throwIfFailed(*reply);
 }
 
-void HttpClient::Abort() {
+void HttpClient::Abort()
+{
     if (!reply_ || reply_->isFinished())
         return;
     aborted_ = true;
     reply_->abort();
 }
 
-void HttpClient::takeData() {
+void HttpClient::takeData()
+{
     if (!reply_ || aborted_)
         return;
     const QByteArray chunk = reply_->readAll();
@@ -139,7 +150,8 @@ void HttpClient::takeData() {
     emit OnDocData(this, chunk);
 }
 
-void HttpClient::throwIfFailed(QNetworkReply& reply) const {
+void HttpClient::throwIfFailed(QNetworkReply& reply) const
+{
     if (!streamError_.isEmpty())
         throw EHttpException(streamError_);
     if (aborted_)

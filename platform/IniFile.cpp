@@ -39,7 +39,10 @@ std::vector<Line> splitKeepingEnds(QByteArrayView file)
     return lines;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimBlanks(QStringView s)
 {
@@ -71,13 +74,16 @@ std::optional<std::pair<QString, qsizetype>> keyOf(const QString& line)
     return std::pair{trimBlanks(QStringView(line).first(eq)).toString(), eq + 1};
 }
 
-bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QString unquoted(QStringView value)
 {
     value = trimBlanks(value);
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     return value.first(qMin(value.size(), maxValueChars)).toString();
 }

@@ -11,8 +11,7 @@ namespace qem {
 // The rules over the file's bytes, so tests can feed them directly.
 namespace ini {
 QString readValue(QByteArrayView file, QStringView section, QStringView key);
-QByteArray withValue(QByteArrayView file, QStringView section, QStringView key,
-                     QStringView value);
+QByteArray withValue(QByteArrayView file, QStringView section, QStringView key, QStringView value);
 } // namespace ini
 
 class IniFile {
@@ -21,7 +20,8 @@ public:
 
     const QString& path() const { return path_; }
     // A missing file, section or key reads as defaultValue.
-    QString readString(QStringView section, QStringView key, const QString& defaultValue = {}) const;
+    QString readString(QStringView section, QStringView key,
+                       const QString& defaultValue = {}) const;
     // Raises EIniFileException "Unable to write to <path>" when the file cannot be replaced.
     void writeString(QStringView section, QStringView key, QStringView value) const;
 

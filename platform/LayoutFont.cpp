@@ -5,7 +5,8 @@
 
 namespace qem {
 namespace {
-QFont familyFont(const QString& family, bool bold, bool italic) {
+QFont familyFont(const QString& family, bool bold, bool italic)
+{
     QFont font;
     font.setFamilies({family, u"Liberation Sans"_qs, u"Arial"_qs});
     font.setBold(bold);
@@ -14,13 +15,15 @@ QFont familyFont(const QString& family, bool bold, bool italic) {
 }
 } // namespace
 
-QFont layoutFont(const QString& family, int pixelSize, bool bold, bool italic) {
+QFont layoutFont(const QString& family, int pixelSize, bool bold, bool italic)
+{
     QFont font = familyFont(family, bold, italic);
     font.setPixelSize(pixelSize);
     return font;
 }
 
-QFont layoutFontPoints(const QString& family, int pointSize, bool bold) {
+QFont layoutFontPoints(const QString& family, int pointSize, bool bold)
+{
     QFont font = familyFont(family, bold, false);
     font.setPointSize(pointSize);
     return font;

@@ -9,28 +9,34 @@
 namespace qem {
 
 ListBox::ListBox(QWidget* parent)
-    : QListWidget(parent) {}
+    : QListWidget(parent)
+{
+}
 
-QString ListBox::line(int index) const {
+QString ListBox::line(int index) const
+{
     if (index < 0 || index >= count())
         throw EListError::indexOutOfBounds(index);
     return item(index)->text();
 }
 
-QStringList ListBox::lines() const {
+QStringList ListBox::lines() const
+{
     QStringList all;
     for (int i = 0; i < count(); ++i)
         all.append(item(i)->text());
     return all;
 }
 
-void ListBox::mousePressEvent(QMouseEvent* event) {
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
     QListWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
         emit clicked();
 }
 
-void ListBox::keyPressEvent(QKeyEvent* event) {
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0)

@@ -26,7 +26,10 @@ void showErrorBox(const QString& caption, const QString& text)
     box.exec();
 }
 
-void setMessageBoxHookForTesting(MessageBoxHook h) { hook() = std::move(h); }
+void setMessageBoxHookForTesting(MessageBoxHook h)
+{
+    hook() = std::move(h);
+}
 
 void installDefaultHandlerBox()
 {

@@ -35,10 +35,19 @@ OneInstance::OneInstance(QObject* parent)
 
 OneInstance::~OneInstance() = default;
 
-QString OneInstance::lockFilePath() const { return tempFolder() + name_ + u".lock"; }
-QString OneInstance::serverPath() const { return tempFolder() + name_ + u".socket"; }
+QString OneInstance::lockFilePath() const
+{
+    return tempFolder() + name_ + u".lock";
+}
+QString OneInstance::serverPath() const
+{
+    return tempFolder() + name_ + u".socket";
+}
 
-bool OneInstance::isPrimary() const { return lock_ && lock_->isLocked(); }
+bool OneInstance::isPrimary() const
+{
+    return lock_ && lock_->isLocked();
+}
 
 bool OneInstance::tryBecomePrimary()
 {

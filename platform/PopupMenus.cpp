@@ -6,13 +6,15 @@
 
 namespace qem {
 namespace {
-PopupMenuHook& hook() {
+PopupMenuHook& hook()
+{
     static PopupMenuHook h;
     return h;
 }
 } // namespace
 
-void trackPopupMenu(QMenu& menu, QPoint screenPos) {
+void trackPopupMenu(QMenu& menu, QPoint screenPos)
+{
     if (hook()) {
         QAction* chosen = hook()(menu, screenPos);
         if (chosen && chosen->isEnabled())
@@ -22,7 +24,8 @@ void trackPopupMenu(QMenu& menu, QPoint screenPos) {
     menu.exec(screenPos);
 }
 
-void setPopupMenuHookForTesting(PopupMenuHook h) {
+void setPopupMenuHookForTesting(PopupMenuHook h)
+{
     hook() = std::move(h);
 }
 

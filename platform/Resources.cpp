@@ -7,7 +7,8 @@
 
 namespace qem {
 
-QPixmap svgPixmap(const QString& path, QSize size) {
+QPixmap svgPixmap(const QString& path, QSize size)
+{
     if (!QFile::exists(path))
         return {};
     QSvgRenderer renderer(path);
@@ -20,7 +21,8 @@ QPixmap svgPixmap(const QString& path, QSize size) {
     return pixmap;
 }
 
-QIcon svgIcon(const QString& path) {
+QIcon svgIcon(const QString& path)
+{
     QIcon icon;
     for (int side : {16, 24, 32, 48, 64}) {
         const QPixmap pixmap = svgPixmap(path, QSize(side, side));
@@ -31,7 +33,8 @@ QIcon svgIcon(const QString& path) {
     return icon;
 }
 
-QString resourceText(const QString& path) {
+QString resourceText(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -41,9 +41,15 @@ void SecretPanel::setColor(ColorRef c)
     update();
 }
 
-int SecretPanel::lineHeight() const { return fontMetrics().height(); }
+int SecretPanel::lineHeight() const
+{
+    return fontMetrics().height();
+}
 
-int SecretPanel::cycleLength() const { return static_cast<int>(lines_.size()) * lineHeight(); }
+int SecretPanel::cycleLength() const
+{
+    return static_cast<int>(lines_.size()) * lineHeight();
+}
 
 void SecretPanel::scrollStep()
 {

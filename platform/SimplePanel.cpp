@@ -54,11 +54,12 @@ void drawBand(QPainter& p, QRect& r, int width, const QColor& color)
 }
 } // namespace
 
-SimplePanel::SimplePanel(QWidget* parent)
+SimplePanel::SimplePanel(QWidget* parent, BevelStyle style)
     : QWidget(parent)
 {
     // The panel paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setBevelStyle(style);
 }
 
 void SimplePanel::setColor(ColorRef c)

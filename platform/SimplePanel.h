@@ -20,7 +20,7 @@ public:
         DoubleRaised  // a raised outer and a raised inner edge
     };
 
-    explicit SimplePanel(QWidget* parent = nullptr);
+    explicit SimplePanel(QWidget* parent = nullptr, BevelStyle style = BevelStyle::None);
 
     ColorRef color() const { return color_; }
     void setColor(ColorRef c);

@@ -4,7 +4,8 @@
 namespace qem {
 
 SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value)
-    : QSpinBox(parent) {
+    : QSpinBox(parent)
+{
     setRange(minimum, maximum);
     setValue(value);
 }

@@ -19,61 +19,74 @@ TabStrip::TabStrip(QWidget* parent)
     , color_(defaultTabColor_)
     , frameHighlight_(palette().color(QPalette::Light))
     , frameShadow_(palette().color(QPalette::Dark))
-    , background_(defaultTabColor_) {
+    , background_(defaultTabColor_)
+{
     setFocusPolicy(Qt::NoFocus);
 }
 
-int TabStrip::addTab(const QString& caption, const QPixmap& bitmap, const QColor& color) {
+int TabStrip::addTab(const QString& caption, const QPixmap& bitmap, const QColor& color)
+{
     tabs_.append(Tab{caption, bitmap, color.isValid() ? color : defaultTabColor_});
     update();
     return count() - 1;
 }
 
-const TabStrip::Tab& TabStrip::tab(int index) const {
+const TabStrip::Tab& TabStrip::tab(int index) const
+{
     if (index < 0 || index >= count())
         throw EListError::indexOutOfBounds(index);
     return tabs_[index];
 }
 
-TabStrip::Tab& TabStrip::tab(int index) {
+TabStrip::Tab& TabStrip::tab(int index)
+{
     if (index < 0 || index >= count())
         throw EListError::indexOutOfBounds(index);
     return tabs_[index];
 }
 
-QString TabStrip::tabCaption(int index) const {
+QString TabStrip::tabCaption(int index) const
+{
     return tab(index).caption;
 }
-QColor TabStrip::tabColor(int index) const {
+QColor TabStrip::tabColor(int index) const
+{
     return tab(index).color;
 }
-QPixmap TabStrip::tabBitmap(int index) const {
+QPixmap TabStrip::tabBitmap(int index) const
+{
     return tab(index).bitmap;
 }
-bool TabStrip::isTabVisible(int index) const {
+bool TabStrip::isTabVisible(int index) const
+{
     return tab(index).visible;
 }
-bool TabStrip::isTabEnabled(int index) const {
+bool TabStrip::isTabEnabled(int index) const
+{
     return tab(index).enabled;
 }
 
-void TabStrip::setTabColor(int index, const QColor& color) {
+void TabStrip::setTabColor(int index, const QColor& color)
+{
     tab(index).color = color;
     update();
 }
 
-void TabStrip::setTabVisible(int index, bool visible) {
+void TabStrip::setTabVisible(int index, bool visible)
+{
     tab(index).visible = visible;
     clampScroll();
     update();
 }
 
-void TabStrip::setTabEnabled(int index, bool enabled) {
+void TabStrip::setTabEnabled(int index, bool enabled)
+{
     tab(index).enabled = enabled;
     update();
 }
 
-void TabStrip::setTabIndex(int index) {
+void TabStrip::setTabIndex(int index)
+{
     if (index < 0 || index >= count()) {
         selected_ = -1;
     } else if (index != selected_) {
@@ -85,43 +98,51 @@ void TabStrip::setTabIndex(int index) {
     update();
 }
 
-void TabStrip::setTabHeight(int pixels) {
+void TabStrip::setTabHeight(int pixels)
+{
     tabHeight_ = qMax(1, pixels);
     clampScroll();
     update();
 }
 
-void TabStrip::setTabWidth(int pixels) {
+void TabStrip::setTabWidth(int pixels)
+{
     tabWidth_ = pixels;
     update();
 }
 
-void TabStrip::setGlyphMargin(int pixels) {
+void TabStrip::setGlyphMargin(int pixels)
+{
     glyphMargin_ = pixels;
     update();
 }
 
-void TabStrip::setColor(const QColor& color) {
+void TabStrip::setColor(const QColor& color)
+{
     color_ = color;
     update();
 }
 
-void TabStrip::setFrameHighlightColor(const QColor& color) {
+void TabStrip::setFrameHighlightColor(const QColor& color)
+{
     frameHighlight_ = color;
     update();
 }
 
-void TabStrip::setFrameShadowColor(const QColor& color) {
+void TabStrip::setFrameShadowColor(const QColor& color)
+{
     frameShadow_ = color;
     update();
 }
 
-void TabStrip::setBackgroundColor(const QColor& color) {
+void TabStrip::setBackgroundColor(const QColor& color)
+{
     background_ = color;
     update();
 }
 
-QList<int> TabStrip::visibleTabs() const {
+QList<int> TabStrip::visibleTabs() const
+{
     QList<int> rows;
     for (int i = 0; i < count(); ++i)
         if (tabs_[i].visible)
@@ -129,31 +150,37 @@ QList<int> TabStrip::visibleTabs() const {
     return rows;
 }
 
-bool TabStrip::overflows() const {
+bool TabStrip::overflows() const
+{
     return visibleTabs().size() * tabHeight_ > height();
 }
 
-int TabStrip::rowsInView() const {
+int TabStrip::rowsInView() const
+{
     const int room = overflows() ? height() - arrowAreaHeight : height();
     return qMax(1, room / tabHeight_);
 }
 
-QRect TabStrip::arrowArea() const {
+QRect TabStrip::arrowArea() const
+{
     return overflows() ? QRect(0, height() - arrowAreaHeight, width(), arrowAreaHeight) : QRect();
 }
 
-void TabStrip::clampScroll() {
+void TabStrip::clampScroll()
+{
     const int rows = int(visibleTabs().size());
     firstRow_ = overflows() ? qBound(0, firstRow_, rows - rowsInView()) : 0;
 }
 
-void TabStrip::scrollBy(int rows) {
+void TabStrip::scrollBy(int rows)
+{
     firstRow_ += rows;
     clampScroll();
     update();
 }
 
-QRect TabStrip::tabRect(int index) const {
+QRect TabStrip::tabRect(int index) const
+{
     const int row = int(visibleTabs().indexOf(index)) - firstRow_;
     if (row < 0 || row >= rowsInView())
         return {};
@@ -161,7 +188,8 @@ QRect TabStrip::tabRect(int index) const {
     return QRect(left, row * tabHeight_, tabWidth_ - left, tabHeight_);
 }
 
-int TabStrip::tabAt(QPoint point) const {
+int TabStrip::tabAt(QPoint point) const
+{
     if (arrowArea().contains(point))
         return -1;
     for (int index : visibleTabs())
@@ -170,7 +198,8 @@ int TabStrip::tabAt(QPoint point) const {
     return -1;
 }
 
-void TabStrip::mousePressEvent(QMouseEvent* event) {
+void TabStrip::mousePressEvent(QMouseEvent* event)
+{
     const QPoint at = event->position().toPoint();
     if (arrowArea().contains(at)) {
         scrollBy(at.x() < width() / 2 ? -1 : 1);
@@ -183,17 +212,20 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-void TabStrip::wheelEvent(QWheelEvent* event) {
+void TabStrip::wheelEvent(QWheelEvent* event)
+{
     const int delta = event->angleDelta().y();
     if (delta != 0)
         scrollBy(delta > 0 ? -1 : 1);
 }
 
-void TabStrip::resizeEvent(QResizeEvent*) {
+void TabStrip::resizeEvent(QResizeEvent*)
+{
     clampScroll();
 }
 
-void TabStrip::paintTab(QPainter& p, int index) const {
+void TabStrip::paintTab(QPainter& p, int index) const
+{
     const Tab& t = tabs_[index];
     const bool selected = index == selected_;
     // The selected tab stands out over its neighbours and joins the page at its right.
@@ -218,7 +250,8 @@ void TabStrip::paintTab(QPainter& p, int index) const {
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, t.caption);
 }
 
-void TabStrip::paintArrows(QPainter& p) const {
+void TabStrip::paintArrows(QPainter& p) const
+{
     const QRect area = arrowArea();
     p.fillRect(area, color_);
     p.setPen(frameShadow_);
@@ -230,7 +263,8 @@ void TabStrip::paintArrows(QPainter& p) const {
     p.drawPolygon(QPolygon({{downX - 4, mid - 2}, {downX + 4, mid - 2}, {downX, mid + 3}}));
 }
 
-void TabStrip::paintEvent(QPaintEvent*) {
+void TabStrip::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.fillRect(rect(), background_);
     p.setFont(font());

@@ -79,9 +79,9 @@ struct DayPage {
     const char16_t* swedish;
 };
 constexpr DayPage dayPages[] = {
-    {u"Maanantai", u"1.html", u"man.html"}, {u"Tiistai", u"2.html", u"tis.html"},
+    {u"Maanantai", u"1.html", u"man.html"},   {u"Tiistai", u"2.html", u"tis.html"},
     {u"Keskiviikko", u"3.html", u"ons.html"}, {u"Torstai", u"4.html", u"tor.html"},
-    {u"Perjantai", u"5.html", u"fre.html"}, {u"Lauantai", u"6.html", u"lor.html"},
+    {u"Perjantai", u"5.html", u"fre.html"},   {u"Lauantai", u"6.html", u"lor.html"},
     {u"Sunnuntai", u"7.html", u"son.html"},
 };
 } // namespace
@@ -104,8 +104,8 @@ QString swedishDayPage(QStringView dayName)
 
 QString finnishPagePath(QStringView pageCode, int weekNumber, QStringView dayPage)
 {
-    return u"/ohjelmatiedot/"_qs + pageCode + u"/98/"_qs + QString::number(weekNumber) + u'/'
-        + dayPage;
+    return u"/ohjelmatiedot/"_qs + pageCode + u"/98/"_qs + QString::number(weekNumber) + u'/' +
+           dayPage;
 }
 
 QString swedishPagePath(QStringView channelDigit, QStringView dayPage)
@@ -113,7 +113,10 @@ QString swedishPagePath(QStringView channelDigit, QStringView dayPage)
     return u"/tabl/v42/"_qs + channelDigit + dayPage;
 }
 
-QString internationalPagePath(QStringView pageName) { return u"/tv/schedules/"_qs + pageName; }
+QString internationalPagePath(QStringView pageName)
+{
+    return u"/tv/schedules/"_qs + pageName;
+}
 
 std::optional<SourceFamily> familyOfTab(int tabIndex)
 {

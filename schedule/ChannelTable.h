@@ -12,7 +12,7 @@ namespace qem {
 enum class SourceFamily { Finnish, Swedish, International };
 
 struct Channel {
-    const char16_t* name;     // tab caption and identity everywhere, compared whole and exactly
+    const char16_t* name; // tab caption and identity everywhere, compared whole and exactly
     SourceFamily family;
     bool basic;               // one of the BasicChannels
     int workSlot;             // 1..4, the slot that downloads and converts the page
@@ -49,7 +49,7 @@ struct FetchRow {
     const char16_t* channel;
     SourceFamily family;
     const char16_t* pageCode;
-    int workSlot;             // its HTTP client, page buffer and slot arguments
+    int workSlot; // its HTTP client, page buffer and slot arguments
     const char16_t* tempFile;
     int hourOffset;
 };

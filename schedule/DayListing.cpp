@@ -5,15 +5,18 @@
 
 namespace qem {
 
-QString dayViewHeading(QStringView caption, QStringView headerLine) {
+QString dayViewHeading(QStringView caption, QStringView headerLine)
+{
     return caption + u", " + headerLine;
 }
 
-QString noDayDataHeading(QStringView caption, QStringView dayName, QStringView date) {
+QString noDayDataHeading(QStringView caption, QStringView dayName, QStringView date)
+{
     return caption + u" - Valitun päivän tietoja ei ole haettu (" + dayName + u' ' + date + u')';
 }
 
-ProgrammeLines takeProgrammePairs(LineList& lines) {
+ProgrammeLines takeProgrammePairs(LineList& lines)
+{
     ProgrammeLines taken;
     const qsizetype pairs = lines.count() / 2;
     for (qsizetype i = 0; i < pairs; ++i) {

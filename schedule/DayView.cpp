@@ -3,7 +3,6 @@
 #include "shell/Main.h"
 
 #include "platform/AppPaths.h"
-#include "platform/BevelPanel.h"
 #include "platform/Clock.h"
 #include "platform/ComponentLookup.h"
 #include "platform/CoolMenu.h"
@@ -12,6 +11,7 @@
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenus.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "schedule/ChannelTable.h"
 #include "schedule/DayListing.h"
@@ -38,7 +38,8 @@ constexpr QPoint dayMenuOffset{112, 51};
 class PaintingSuspended {
 public:
     explicit PaintingSuspended(QWidget& view)
-        : view_(view) {
+        : view_(view)
+    {
         view_.setUpdatesEnabled(false);
     }
     ~PaintingSuspended() { view_.setUpdatesEnabled(true); }
@@ -51,7 +52,8 @@ private:
 
 // Appends text as line lineNumber, gives that line the weight, and puts back the selection that
 // was there before.
-void appendStyledLine(QTextEdit& view, int lineNumber, const QString& text, QFont::Weight weight) {
+void appendStyledLine(QTextEdit& view, int lineNumber, const QString& text, QFont::Weight weight)
+{
     const QTextCursor before = view.textCursor();
     const int anchor = before.anchor();
     const int position = before.position();
@@ -79,7 +81,8 @@ void appendStyledLine(QTextEdit& view, int lineNumber, const QString& text, QFon
 
 } // namespace
 
-void TForm1::createDayViewPage() {
+void TForm1::createDayViewPage()
+{
     LMDSimplePanel6 = addPage(u"LMDSimplePanel6"_qs);
     auto* fill = new QVBoxLayout(LMDSimplePanel6);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +112,8 @@ void TForm1::createDayViewPage() {
     fill->addWidget(Splitter);
 }
 
-void TForm1::createDayMenu() {
+void TForm1::createDayMenu()
+{
     CoolMenu1 = own<CoolMenu>(u"CoolMenu1"_qs);
     DayPopup = add(new CoolPopupMenu(this, CoolMenu1.get()), u"DayPopup"_qs);
     dayGroup_ = new QActionGroup(DayPopup);
@@ -126,7 +130,8 @@ void TForm1::createDayMenu() {
     Maanantai1->setChecked(true);
 }
 
-void TForm1::connectDayViewHandlers() {
+void TForm1::connectDayViewHandlers()
+{
     bind(notebok, &TabStrip::clicked, &TForm1::notebokClick);
     bind(Button5, &QToolButton::clicked, &TForm1::Button5Click);
     bind(Ohjelmat, &ListBox::clicked, &TForm1::OhjelmatClick);
@@ -139,7 +144,8 @@ void TForm1::connectDayViewHandlers() {
     bind(Sunnuntai1, &QAction::triggered, &TForm1::Sunnuntai1Click);
 }
 
-void TForm1::notebokClick() {
+void TForm1::notebokClick()
+{
     // Without a selected tab there is no channel and no day-file list to show.
     const int tab = notebok->tabIndex();
     if (tab < 0 || tab >= channelCount)
@@ -172,13 +178,15 @@ void TForm1::notebokClick() {
     showDayViewPage();
 }
 
-QAction* TForm1::dayMenuItem(int dayMenuRow) const {
+QAction* TForm1::dayMenuItem(int dayMenuRow) const
+{
     const QList<QAction*> items = {Maanantai1, Tiistai1,  Keskiviikko1, torstai1,
                                    Perjantai1, Lauantai1, Sunnuntai1};
     return items.at(dayMenuRow);
 }
 
-void TForm1::chooseDay(int dayMenuRow) {
+void TForm1::chooseDay(int dayMenuRow)
+{
     const DayMenuItem& day = dayMenuItems[dayMenuRow];
     dayMenuItem(dayMenuRow)->setChecked(true);
     SelectedDate = WeekDates->at(day.weekDatesIndex);
@@ -190,33 +198,42 @@ void TForm1::chooseDay(int dayMenuRow) {
     notebokClick();
 }
 
-void TForm1::Maanantai1Click() {
+void TForm1::Maanantai1Click()
+{
     chooseDay(0);
 }
-void TForm1::Tiistai1Click() {
+void TForm1::Tiistai1Click()
+{
     chooseDay(1);
 }
-void TForm1::Keskiviikko1Click() {
+void TForm1::Keskiviikko1Click()
+{
     chooseDay(2);
 }
-void TForm1::torstai1Click() {
+void TForm1::torstai1Click()
+{
     chooseDay(3);
 }
-void TForm1::Perjantai1Click() {
+void TForm1::Perjantai1Click()
+{
     chooseDay(4);
 }
-void TForm1::Lauantai1Click() {
+void TForm1::Lauantai1Click()
+{
     chooseDay(5);
 }
-void TForm1::Sunnuntai1Click() {
+void TForm1::Sunnuntai1Click()
+{
     chooseDay(6);
 }
 
-void TForm1::Button5Click() {
+void TForm1::Button5Click()
+{
     trackPopupMenu(*DayPopup, frameGeometry().topLeft() + dayMenuOffset);
 }
 
-void TForm1::OhjelmatClick() {
+void TForm1::OhjelmatClick()
+{
     const int index = Ohjelmat->currentRow();
     OhjelmaTiedot->clear();
     const PaintingSuspended suspended(*OhjelmaTiedot);

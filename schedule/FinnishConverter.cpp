@@ -13,7 +13,8 @@ namespace qem {
 namespace {
 
 // The text between "<TITLE>" and "</TITLE>" of the page's title line.
-QString pageTitle(QStringView line) {
+QString pageTitle(QStringView line)
+{
     const QString beforeEnd = copy(line, 1, pos(u"</TITLE>", line) - 1);
     return copyFrom(beforeEnd, pos(u"<TITLE>", beforeEnd) + 7);
 }
@@ -27,7 +28,8 @@ struct YearCut {
 // like the 1998 dates the page layout was made for; otherwise no page of ours could be stored and
 // found again under its date. The week's Sunday may lie in the old year: early in January the
 // week fetch asks for its Monday too. The earliest year in the title is the page's date.
-std::optional<YearCut> cutAfterCurrentYear(QStringView title) {
+std::optional<YearCut> cutAfterCurrentYear(QStringView title)
+{
     std::optional<YearCut> cut;
     qsizetype earliest = 0;
     const int thisYear = today().year();
@@ -44,7 +46,8 @@ std::optional<YearCut> cutAfterCurrentYear(QStringView title) {
 }
 
 // ".1998" first, then ".98", which wins when both occur.
-std::optional<YearCut> cutAfterYear(QStringView title) {
+std::optional<YearCut> cutAfterYear(QStringView title)
+{
     std::optional<YearCut> cut;
     if (const qsizetype p = pos(u".1998", title))
         cut = YearCut{copy(title, 1, p + 4), u"1998"_qs};
@@ -54,7 +57,8 @@ std::optional<YearCut> cutAfterYear(QStringView title) {
 }
 
 // Day and month of the last word of the cut, without leading zeros, and the year.
-QString pageDate(QStringView title) {
+QString pageDate(QStringView title)
+{
     const std::optional<YearCut> cut = cutAfterYear(title);
     QString d = cut ? cut->text : QString();
     const QString year = cut ? cut->year : QString();
@@ -66,21 +70,24 @@ QString pageDate(QStringView title) {
 }
 
 // A page with no "<DL>" line has no programme list: all of it is head.
-qsizetype headLineCount(const PageBuffer& page) {
+qsizetype headLineCount(const PageBuffer& page)
+{
     const qsizetype last =
         lastLineWhere(page, [](const QString& line) { return line.startsWith(u"<DL>"); });
     return last >= 0 ? last + 1 : page.count();
 }
 
 // Start time and title of a programme line, after "<DT>" and the bold tag, up to its "</B>".
-QString programmeTitle(QStringView line) {
+QString programmeTitle(QStringView line)
+{
     const qsizetype end = pos(u"</B>", line);
     return end >= 9 ? copy(line, 8, end - 8) : QString();
 }
 
 // count lines, each as its text before "<P>" and one blank. Past the page's end every line reads
 // empty, so those rounds all give the same blanks: one shared text serves them.
-QString takeInformation(PageBuffer& page, qsizetype count, QString& pastEndBlanks) {
+QString takeInformation(PageBuffer& page, qsizetype count, QString& pastEndBlanks)
+{
     if (page.count() == 0) {
         if (pastEndBlanks.size() != count)
             pastEndBlanks = QString(count, u' ');
@@ -103,7 +110,8 @@ QString takeInformation(PageBuffer& page, qsizetype count, QString& pastEndBlank
 
 QString convertFinnishPage(PageBuffer& page, LineList& titles, LineList& infos, LineList& dayFile,
                            QStringView channel, QStringView dayName,
-                           const std::function<void(const QString&)>& showTitleStrip) {
+                           const std::function<void(const QString&)>& showTitleStrip)
+{
     dayFile.clear();
     titles.clear();
     infos.clear();

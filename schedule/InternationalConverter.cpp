@@ -13,13 +13,15 @@ constexpr auto tableMarker = u"<TABLE CELLPADDING=0 CELLSPACING=3 BORDER=0>";
 constexpr auto tableEnd = u"</TABLE>";
 
 // The text after the first "<B>" (or from the third character) up to its first "</B>".
-QString boldText(QStringView line) {
+QString boldText(QStringView line)
+{
     const QString after = copyFrom(line, pos(u"<B>", line) + 3);
     const qsizetype end = pos(u"</B>", after);
     return end > 0 ? copy(after, 1, end - 1) : QString();
 }
 
-DayHalf dayHalf(QStringView marker) {
+DayHalf dayHalf(QStringView marker)
+{
     if (marker == u"am")
         return DayHalf::Am;
     if (marker == u"pm")
@@ -27,7 +29,8 @@ DayHalf dayHalf(QStringView marker) {
     return DayHalf::None;
 }
 
-int hourIn24(int hour, DayHalf half, int hourOffset) {
+int hourIn24(int hour, DayHalf half, int hourOffset)
+{
     if (half == DayHalf::Pm) {
         hour += 12;
         if (hour > 24)
@@ -46,21 +49,24 @@ int hourIn24(int hour, DayHalf half, int hourOffset) {
 }
 
 // A page without the table marker has no table: all of it is head.
-qsizetype headLineCount(const PageBuffer& page) {
+qsizetype headLineCount(const PageBuffer& page)
+{
     const qsizetype last =
         lastLineWhere(page, [](const QString& line) { return line.contains(tableMarker); });
     return last >= 0 ? last + 1 : page.count();
 }
 
 // The description line with its TABs as "*", less what stands before the text by day half.
-QString information(QString description, DayHalf half) {
+QString information(QString description, DayHalf half)
+{
     description.replace(u'\t', u'*');
     return copyFrom(description, half == DayHalf::Am ? 4 : 3);
 }
 
 } // namespace
 
-PageTime convertPageTime(QStringView timeText, int hourOffset) {
+PageTime convertPageTime(QStringView timeText, int hourOffset)
+{
     const qsizetype dot = pos(u".", timeText);
     const DayHalf half = dayHalf(copy(timeText, dot + 3, 2));
     const int hour = hourIn24(strToInt(copy(timeText, 1, dot - 1)), half, hourOffset);
@@ -73,7 +79,8 @@ PageTime convertPageTime(QStringView timeText, int hourOffset) {
 void convertInternationalPage(PageBuffer& page, LineList& titles, LineList& infos,
                               LineList& dayFile, QStringView channel, QStringView selectedDate,
                               int hourOffset,
-                              const std::function<void(const QString&)>& showTitleStrip) {
+                              const std::function<void(const QString&)>& showTitleStrip)
+{
     dayFile.clear();
     titles.clear();
     infos.clear();

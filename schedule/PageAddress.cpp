@@ -6,7 +6,8 @@
 
 namespace qem {
 
-QString pagePath(const FetchRow& row, QStringView dayName, const QDateTime& when) {
+QString pagePath(const FetchRow& row, QStringView dayName, const QDateTime& when)
+{
     const QStringView code(row.pageCode);
     switch (row.family) {
     case SourceFamily::Finnish:
@@ -19,11 +20,13 @@ QString pagePath(const FetchRow& row, QStringView dayName, const QDateTime& when
     return {};
 }
 
-QString pageAddress(const FetchRow& row, QStringView dayName, const QDateTime& when) {
+QString pageAddress(const FetchRow& row, QStringView dayName, const QDateTime& when)
+{
     return u"http://"_qs + serverHost(row.family) + pagePath(row, dayName, when);
 }
 
-QString temporaryFilePath(const FetchRow& row) {
+QString temporaryFilePath(const FetchRow& row)
+{
     return tempFolder() + QStringView(row.tempFile);
 }
 

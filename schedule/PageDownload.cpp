@@ -18,12 +18,14 @@ class ReceiveFile {
 public:
     ReceiveFile(const QString& path, HttpClient& client)
         : file_(path)
-        , client_(client) {
+        , client_(client)
+    {
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EFCreateError::cannotCreate(path);
         client_.setRcvdStream(&file_);
     }
-    ~ReceiveFile() {
+    ~ReceiveFile()
+    {
         file_.close();
         client_.setRcvdStream(nullptr);
     }
@@ -37,7 +39,8 @@ private:
 
 } // namespace
 
-void downloadPage(const FetchRow& row, QStringView dayName, const SlotParts& slot) {
+void downloadPage(const FetchRow& row, QStringView dayName, const SlotParts& slot)
+{
     slot.pageBuffer->clear();
     slot.titleList->clear();
     slot.infoList->clear();
@@ -51,7 +54,8 @@ void downloadPage(const FetchRow& row, QStringView dayName, const SlotParts& slo
 
 std::optional<FetchRow> fetchSchedulePage(SourceFamily fetcher, QStringView channel,
                                           QStringView dayName,
-                                          const std::array<SlotParts, 4>& workSlots) {
+                                          const std::array<SlotParts, 4>& workSlots)
+{
     const std::optional<FetchRow> row = fetchRow(fetcher, channel);
     if (!row)
         return std::nullopt;

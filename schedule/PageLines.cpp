@@ -3,15 +3,19 @@
 
 namespace qem {
 
-void dropFrontLines(PageBuffer& page, qsizetype n) {
+void dropFrontLines(PageBuffer& page, qsizetype n)
+{
     for (qsizetype i = 0; i < n; ++i)
         page.removeLine(0);
 }
 
 InformationCount::InformationCount(QString programmeMarker)
-    : marker_(std::move(programmeMarker)) {}
+    : marker_(std::move(programmeMarker))
+{
+}
 
-qsizetype InformationCount::next(const PageBuffer& page) {
+qsizetype InformationCount::next(const PageBuffer& page)
+{
     if (!markerGone_) {
         const qsizetype lines = page.count();
         for (qsizetype i = 0; i < lines; ++i) {

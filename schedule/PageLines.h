@@ -11,7 +11,8 @@ namespace qem {
 
 // Index of the last line for which matches(line) holds; -1 when no line does.
 template <typename Matches>
-qsizetype lastLineWhere(const PageBuffer& page, Matches matches) {
+qsizetype lastLineWhere(const PageBuffer& page, Matches matches)
+{
     for (qsizetype i = page.count() - 1; i >= 0; --i) {
         if (matches(page.line(i)))
             return i;

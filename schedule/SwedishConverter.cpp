@@ -11,14 +11,16 @@ namespace {
 
 constexpr qsizetype headLines = 8;
 
-QString afterFirstBlank(const QString& text) {
+QString afterFirstBlank(const QString& text)
+{
     const qsizetype blank = pos(u" ", text);
     return blank > 0 ? copyFrom(text, blank + 1) : text;
 }
 
 // The page's own wording of its date: of the title "w1 w2 w3 w4" after the opening title tag,
 // w3.w4.
-QString pageDayText(QStringView line) {
+QString pageDayText(QStringView line)
+{
     const qsizetype end = pos(u"</TITLE>", line);
     QString t = end >= 9 ? copy(line, 8, end - 8) : QString();
     t = afterFirstBlank(afterFirstBlank(t));
@@ -27,13 +29,15 @@ QString pageDayText(QStringView line) {
 }
 
 // Start time and title of a programme line, after the paragraph and bold tags, up to its "</b>".
-QString programmeTitle(QStringView line) {
+QString programmeTitle(QStringView line)
+{
     const qsizetype end = pos(u"</b>", line);
     return end >= 8 ? copy(line, 7, end - 7) : QString();
 }
 
 // count whole lines joined without separator. Past the page's end they are all empty.
-QString takeInformation(PageBuffer& page, qsizetype count) {
+QString takeInformation(PageBuffer& page, qsizetype count)
+{
     QString info;
     for (qsizetype taken = 0; taken < count && page.count() > 0; ++taken) {
         info += page.line(0);
@@ -46,7 +50,8 @@ QString takeInformation(PageBuffer& page, qsizetype count) {
 
 void convertSwedishPage(PageBuffer& page, LineList& titles, LineList& infos, QStringView channel,
                         QStringView dayName,
-                        const std::function<void(const QString&)>& showTitleStrip) {
+                        const std::function<void(const QString&)>& showTitleStrip)
+{
     titles.clear();
     infos.clear();
 

@@ -3,7 +3,6 @@
 // alarm pop-up's panel.
 #include "shell/ColorSchemeApply.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/ComponentLookup.h"
 #include "platform/CoolMenu.h"
 #include "platform/DesktopColors.h"
@@ -24,13 +23,11 @@ namespace {
 
 constexpr int mainWindowPanels = 13;
 
-// Panels of either kind: ours keep desktop references, the main window's fixed colours.
+// Panels keep the scheme's colours as given, so a desktop reference follows the desktop.
 void setPanelColor(QObject* panel, ColorRef c)
 {
     if (auto* simple = qobject_cast<SimplePanel*>(panel))
         simple->setColor(c);
-    else if (auto* bevel = qobject_cast<BevelPanel*>(panel))
-        bevel->setColor(resolveColor(c));
 }
 
 void setPanelBevel(QObject* panel, ColorRef border, ColorRef light, ColorRef shadow)
@@ -39,10 +36,6 @@ void setPanelBevel(QObject* panel, ColorRef border, ColorRef light, ColorRef sha
         simple->setBorderColor(border);
         simple->setLightColor(light);
         simple->setShadowColor(shadow);
-    } else if (auto* bevel = qobject_cast<BevelPanel*>(panel)) {
-        bevel->setBorderColor(resolveColor(border));
-        bevel->setLightColor(resolveColor(light));
-        bevel->setShadowColor(resolveColor(shadow));
     }
 }
 

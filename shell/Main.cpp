@@ -2,7 +2,6 @@
 // content area with its work area, and the registry of components.
 #include "shell/Main.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/ComponentLookup.h"
 #include "platform/CoolMenu.h"
 #include "platform/ExplorerButton.h"
@@ -16,6 +15,7 @@
 #include "platform/OverlayArea.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "platform/TrayIcon.h"
 #include "platform/WavPlayer.h"
@@ -51,19 +51,22 @@ constexpr const char16_t* bottomHints[] = {
     u"Tietoja ohjelmasta ja käyttöohjeet...",
 };
 
-QPixmap buttonPicture(int number) {
+QPixmap buttonPicture(int number)
+{
     return svgPixmap(u":/buttons/button"_qs + QString::number(number) + u".svg",
                      ExplorerButton::pictureSize);
 }
 
-QPixmap tabBitmap(int index) {
+QPixmap tabBitmap(int index)
+{
     return svgPixmap(u":/tabs/tab"_qs + QStringLiteral("%1").arg(index, 2, 10, QChar(u'0')) +
                          u".svg",
                      QSize(16, 16));
 }
 
 // The three tabs with a colour of their own; the others keep the button face.
-QColor tabColor(int index) {
+QColor tabColor(int index)
+{
     switch (index) {
     case 0:
         return QColor(255, 0, 128);
@@ -76,7 +79,8 @@ QColor tabColor(int index) {
     }
 }
 
-Qt::WindowFlags frameFlags() {
+Qt::WindowFlags frameFlags()
+{
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
@@ -84,7 +88,8 @@ Qt::WindowFlags frameFlags() {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, frameFlags()) {
+    : QWidget(parent, frameFlags())
+{
     setWindowTitle(u"QEM - TV Ohjelmatiedot"_qs);
     setWindowIcon(svgIcon(u":/icons/qem.svg"_qs));
     setFont(layoutFont(u"MS Sans Serif"_qs, 11));
@@ -113,22 +118,25 @@ TForm1::TForm1(QWidget* parent)
     connectColourAndTrayHandlers();
 
     // The layout shows the day view; the start-up fills it.
-    for (BevelPanel* page : pages())
+    for (SimplePanel* page : pages())
         page->setVisible(page == LMDSimplePanel6);
 }
 
-TForm1::~TForm1() {
+TForm1::~TForm1()
+{
     // Closing takes the focus from the controls, and a focus-out runs handlers (the scheme
     // chooser's); that happens here, while every component still exists.
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
 }
 
-QObject* TForm1::findComponent(QStringView name) const {
+QObject* TForm1::findComponent(QStringView name) const
+{
     return qem::findComponent(components_, name);
 }
 
-void TForm1::createFrame() {
+void TForm1::createFrame()
+{
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     csTabControl1 = add(new QWidget(this), u"csTabControl1"_qs);
@@ -153,11 +161,12 @@ void TForm1::createFrame() {
     rows->addWidget(LMDSimplePanel1);
 }
 
-void TForm1::createTopBar(QWidget* frame) {
+void TForm1::createTopBar(QWidget* frame)
+{
     LMDSimplePanel2 =
-        add(new BevelPanel(frame, BevelPanel::Bevel::RaisedInner), u"LMDSimplePanel2"_qs);
+        add(new SimplePanel(frame, SimplePanel::BevelStyle::RaisedInner), u"LMDSimplePanel2"_qs);
     LMDSimplePanel2->setFixedHeight(barHeight);
-    LMDSimplePanel10 = add(new BevelPanel(LMDSimplePanel2, BevelPanel::Bevel::LoweredFrame),
+    LMDSimplePanel10 = add(new SimplePanel(LMDSimplePanel2, SimplePanel::BevelStyle::LoweredFrame),
                            u"LMDSimplePanel10"_qs);
     LMDSimplePanel10->setGeometry(1, 1, toolBarWidth, barHeight - 2);
 
@@ -174,11 +183,12 @@ void TForm1::createTopBar(QWidget* frame) {
     HeadLabel1->setGeometry(headingLeft, 1, designSize.width(), headingHeight);
 }
 
-void TForm1::createBottomBar(QWidget* frame) {
+void TForm1::createBottomBar(QWidget* frame)
+{
     LMDSimplePanel1 =
-        add(new BevelPanel(frame, BevelPanel::Bevel::RaisedInner), u"LMDSimplePanel1"_qs);
+        add(new SimplePanel(frame, SimplePanel::BevelStyle::RaisedInner), u"LMDSimplePanel1"_qs);
     LMDSimplePanel1->setFixedHeight(barHeight);
-    LMDSimplePanel9 = add(new BevelPanel(LMDSimplePanel1, BevelPanel::Bevel::LoweredFrame),
+    LMDSimplePanel9 = add(new SimplePanel(LMDSimplePanel1, SimplePanel::BevelStyle::LoweredFrame),
                           u"LMDSimplePanel9"_qs);
     LMDSimplePanel9->setGeometry(1, 1, toolBarWidth, barHeight - 2);
 
@@ -202,7 +212,8 @@ void TForm1::createBottomBar(QWidget* frame) {
     Anim->setFrames(frames);
 }
 
-void TForm1::createChannelTabs(QWidget* parent) {
+void TForm1::createChannelTabs(QWidget* parent)
+{
     notebok = add(new TabStrip(parent), u"notebok"_qs);
     notebok->setFixedWidth(channelTabsWidth);
     notebok->setFont(layoutFont(u"Arial"_qs, 12));
@@ -214,16 +225,19 @@ void TForm1::createChannelTabs(QWidget* parent) {
     notebok->setTabIndex(channelCount - 1);
 }
 
-BevelPanel* TForm1::addPage(const QString& name) {
-    return add(new BevelPanel(contentArea_, BevelPanel::Bevel::RaisedInner), name);
+SimplePanel* TForm1::addPage(const QString& name)
+{
+    return add(new SimplePanel(contentArea_, SimplePanel::BevelStyle::RaisedInner), name);
 }
 
-QList<BevelPanel*> TForm1::pages() const {
+QList<SimplePanel*> TForm1::pages() const
+{
     return {LMDSimplePanel4, LMDSimplePanel5,  LMDSimplePanel6,
             LMDSimplePanel7, LMDSimplePanel11, LMDSimplePanel12};
 }
 
-void TForm1::createWorkArea() {
+void TForm1::createWorkArea()
+{
     // Under the pages; it holds the work slots, which are no widgets here.
     LMDSimplePanel8 = addPage(u"LMDSimplePanel8"_qs);
     std::unique_ptr<HttpClient>* clients[] = {&Http1, &Http2, &Http3, &Http4};
@@ -243,7 +257,8 @@ void TForm1::createWorkArea() {
     }
 }
 
-void TForm1::createHiddenComponents() {
+void TForm1::createHiddenComponents()
+{
     timer2 = own<QTimer>(u"timer2"_qs);
     timer2->setInterval(1000);
     FlashTimer = own<QTimer>(u"FlashTimer"_qs);
@@ -252,7 +267,8 @@ void TForm1::createHiddenComponents() {
     WAVPlayer = own<WavPlayer>(u"WAVPlayer"_qs);
 }
 
-void TForm1::connectFrameHandlers() {
+void TForm1::connectFrameHandlers()
+{
     bind(Button4, &QToolButton::clicked, &TForm1::Button4Click);
     bind(Button7, &QToolButton::clicked, &TForm1::Button7Click);
     bind(Button8, &QToolButton::clicked, &TForm1::Button8Click);
@@ -262,7 +278,8 @@ void TForm1::connectFrameHandlers() {
     bind(contentArea_, &OverlayArea::resized, &TForm1::FormResize);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void TForm1::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     runGuarded([this] { FormResize(); });
 }

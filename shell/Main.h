@@ -31,7 +31,6 @@ class QTimer;
 
 namespace qem {
 
-class BevelPanel;
 class CheckListBox;
 class CoolMenu;
 class CoolPopupMenu;
@@ -47,6 +46,7 @@ class ListBox;
 class MarsCaption;
 class OverlayArea;
 class PageBuffer;
+class SimplePanel;
 class SpinEdit;
 class TabStrip;
 class TForm3;
@@ -153,16 +153,16 @@ public:
 
     // The frame.
     QWidget* csTabControl1 = nullptr;
-    BevelPanel* LMDSimplePanel2 = nullptr;  // top bar
-    BevelPanel* LMDSimplePanel10 = nullptr; // top tool bar
+    SimplePanel* LMDSimplePanel2 = nullptr;  // top bar
+    SimplePanel* LMDSimplePanel10 = nullptr; // top tool bar
     ExplorerButton* Button1 = nullptr;
     ExplorerButton* Button2 = nullptr;
     ExplorerButton* Button3 = nullptr;
     ExplorerButton* Button4 = nullptr;
     ExplorerButton* Button5 = nullptr;
-    HeadLabel* HeadLabel1 = nullptr;       // title strip
-    BevelPanel* LMDSimplePanel1 = nullptr; // bottom bar
-    BevelPanel* LMDSimplePanel9 = nullptr; // bottom tool bar
+    HeadLabel* HeadLabel1 = nullptr;        // title strip
+    SimplePanel* LMDSimplePanel1 = nullptr; // bottom bar
+    SimplePanel* LMDSimplePanel9 = nullptr; // bottom tool bar
     ExplorerButton* Button6 = nullptr;
     ExplorerButton* Button7 = nullptr;
     ExplorerButton* Button8 = nullptr;
@@ -173,15 +173,15 @@ public:
     TabStrip* notebok = nullptr;
 
     // The pages and the work area under them.
-    BevelPanel* LMDSimplePanel8 = nullptr;  // work area
-    BevelPanel* LMDSimplePanel6 = nullptr;  // day view
-    BevelPanel* LMDSimplePanel7 = nullptr;  // alarm page
-    BevelPanel* LMDSimplePanel3 = nullptr;  // alarm heading strip
-    BevelPanel* LMDSimplePanel4 = nullptr;  // settings page
-    BevelPanel* LMDSimplePanel5 = nullptr;  // about page
-    BevelPanel* LMDSimplePanel11 = nullptr; // search page
-    BevelPanel* LMDSimplePanel12 = nullptr; // print page
-    BevelPanel* LMDSimplePanel13 = nullptr; // print tool bar
+    SimplePanel* LMDSimplePanel8 = nullptr;  // work area
+    SimplePanel* LMDSimplePanel6 = nullptr;  // day view
+    SimplePanel* LMDSimplePanel7 = nullptr;  // alarm page
+    SimplePanel* LMDSimplePanel3 = nullptr;  // alarm heading strip
+    SimplePanel* LMDSimplePanel4 = nullptr;  // settings page
+    SimplePanel* LMDSimplePanel5 = nullptr;  // about page
+    SimplePanel* LMDSimplePanel11 = nullptr; // search page
+    SimplePanel* LMDSimplePanel12 = nullptr; // print page
+    SimplePanel* LMDSimplePanel13 = nullptr; // print tool bar
 
     // Day view.
     QSplitter* Splitter = nullptr;
@@ -271,9 +271,9 @@ public:
     QLabel* Label10 = nullptr;
     QComboBox* ComboBox1 = nullptr; // the channel set
     QLabel* Label6 = nullptr;
-    ListBox* ListBox10 = nullptr;    // the result lines
-    QPlainTextEdit* Memo3 = nullptr; // the result detail
-    QPlainTextEdit* Memo2 = nullptr; // the scratch lines, lying under the result list
+    ListBox* ListBox10 = nullptr;       // the result lines
+    QPlainTextEdit* Memo3 = nullptr;    // the result detail
+    QPlainTextEdit* Memo2 = nullptr;    // the scratch lines, lying under the result list
     std::unique_ptr<LineList> ListBox9; // the file-name list
     std::unique_ptr<FileListBox> FileListBox1;
 
@@ -364,20 +364,23 @@ protected:
 private:
     // Names a component and keeps it in the registry.
     template <typename T>
-    T* add(T* component, const QString& name) {
+    T* add(T* component, const QString& name)
+    {
         component->setObjectName(name);
         components_.append(component);
         return component;
     }
     template <typename T>
-    std::unique_ptr<T> own(const QString& name) {
+    std::unique_ptr<T> own(const QString& name)
+    {
         auto component = std::make_unique<T>();
         add(component.get(), name);
         return component;
     }
     // Binds a signal to a handler through the default handler's guard.
     template <typename Sender, typename Signal>
-    void bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+    void bind(Sender* sender, Signal signal, void (TForm1::*handler)())
+    {
         connect(sender, signal, this, guard([this, handler](auto&&...) { (this->*handler)(); }));
     }
 
@@ -401,9 +404,9 @@ private:
     void connectFetchAllHandlers();
     void connectSearchHandlers();
 
-    BevelPanel* addPage(const QString& name);
-    void showPage(BevelPanel* page, const QString& title);
-    QList<BevelPanel*> pages() const;
+    SimplePanel* addPage(const QString& name);
+    void showPage(SimplePanel* page, const QString& title);
+    QList<SimplePanel*> pages() const;
     void chooseDay(int dayMenuRow);
     QAction* dayMenuItem(int dayMenuRow) const;
     void startCountdown();

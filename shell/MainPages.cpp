@@ -2,19 +2,20 @@
 // six pages, and the resize rule.
 #include "shell/Main.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/GifAnimator.h"
 #include "platform/HeadLabel.h"
 #include "platform/LayoutFont.h"
 #include "platform/ListBox.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace qem {
 
-void TForm1::createAboutPage() {
+void TForm1::createAboutPage()
+{
     LMDSimplePanel5 = addPage(u"LMDSimplePanel5"_qs);
     Memo1 = add(new QPlainTextEdit(LMDSimplePanel5), u"Memo1"_qs);
     Memo1->move(8, 8);
@@ -27,13 +28,15 @@ void TForm1::createAboutPage() {
     Memo1->setPlainText(resourceText(u":/text/kayttoohje.txt"_qs));
 }
 
-void TForm1::showPage(BevelPanel* page, const QString& title) {
+void TForm1::showPage(SimplePanel* page, const QString& title)
+{
     HeadLabel1->setCaption(title);
-    for (BevelPanel* p : pages())
+    for (SimplePanel* p : pages())
         p->setVisible(p == page);
 }
 
-void TForm1::showDayViewPage() {
+void TForm1::showDayViewPage()
+{
     LMDSimplePanel4->hide();
     LMDSimplePanel5->hide();
     LMDSimplePanel6->show();
@@ -42,27 +45,33 @@ void TForm1::showDayViewPage() {
     LMDSimplePanel12->hide();
 }
 
-void TForm1::Button4Click() {
+void TForm1::Button4Click()
+{
     showPage(LMDSimplePanel11, u"Etsintä tallennetuista tiedoista"_qs);
 }
 
-void TForm1::Button7Click() {
+void TForm1::Button7Click()
+{
     showPage(LMDSimplePanel12, u"Tulostaminen"_qs);
 }
 
-void TForm1::Button8Click() {
+void TForm1::Button8Click()
+{
     showPage(LMDSimplePanel7, u"Hälytykset"_qs);
 }
 
-void TForm1::Button9Click() {
+void TForm1::Button9Click()
+{
     showPage(LMDSimplePanel4, u"Asetukset"_qs);
 }
 
-void TForm1::Button10Click() {
+void TForm1::Button10Click()
+{
     showPage(LMDSimplePanel5, u"Tietoja ohjelmasta"_qs);
 }
 
-void TForm1::FormResize() {
+void TForm1::FormResize()
+{
     const int w = width();
     HeadLabel1->resize(w, HeadLabel1->height());
     HeadLabel2->resize(w - 140, HeadLabel2->height());

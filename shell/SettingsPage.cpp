@@ -1,10 +1,10 @@
 // The settings page: its four groups of controls and the handlers of its own controls.
 #include "shell/Main.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/CheckListBox.h"
 #include "platform/FilenameEdit.h"
 #include "platform/LayoutFont.h"
+#include "platform/SimplePanel.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabStrip.h"
 #include "platform/Text.h"
@@ -21,7 +21,8 @@ namespace qem {
 namespace {
 
 // A group's frame and bold heading; its controls keep the window's own font.
-QGroupBox* makeGroup(QWidget* page, const QString& heading, const QRect& place) {
+QGroupBox* makeGroup(QWidget* page, const QString& heading, const QRect& place)
+{
     auto* group = new QGroupBox(heading, page);
     group->setFont(layoutFont(u"Arial"_qs, 12, true));
     group->setGeometry(place);
@@ -29,7 +30,8 @@ QGroupBox* makeGroup(QWidget* page, const QString& heading, const QRect& place) 
 }
 
 template <typename W>
-W* place(W* control, const QFont& font, int x, int y, int w = -1, int h = -1) {
+W* place(W* control, const QFont& font, int x, int y, int w = -1, int h = -1)
+{
     control->setFont(font);
     control->move(x, y);
     const QSize hint = control->sizeHint();
@@ -41,7 +43,8 @@ constexpr int fieldHeight = 21;
 
 } // namespace
 
-void TForm1::createSettingsPage() {
+void TForm1::createSettingsPage()
+{
     LMDSimplePanel4 = addPage(u"LMDSimplePanel4"_qs);
     const QFont f = font();
 
@@ -104,7 +107,8 @@ void TForm1::createSettingsPage() {
                      u"FlashCheck"_qs);
 }
 
-void TForm1::connectSettingsHandlers() {
+void TForm1::connectSettingsHandlers()
+{
     // Toggled, not clicked: the handlers also run when the program sets the boxes.
     bind(ACheck1, &QCheckBox::toggled, &TForm1::ACheck1Click);
     bind(SmallCheck, &QCheckBox::toggled, &TForm1::ACheck1Click);
@@ -113,20 +117,24 @@ void TForm1::connectSettingsHandlers() {
     bind(WavFile, &FilenameEdit::exited, &TForm1::WavFileExit);
 }
 
-void TForm1::ACheck1Click() {
+void TForm1::ACheck1Click()
+{
     WavFile->setEnabled(ACheck1->isChecked());
 }
 
-void TForm1::ACheck2Click() {
+void TForm1::ACheck2Click()
+{
     ExeFile->setEnabled(ACheck2->isChecked());
 }
 
-void TForm1::ValitutlistClickCheck() {
+void TForm1::ValitutlistClickCheck()
+{
     const int channel = Valitutlist->currentRow();
     notebok->setTabVisible(channel, Valitutlist->isChecked(channel));
 }
 
-void TForm1::WavFileExit() {
+void TForm1::WavFileExit()
+{
     // A path given between quotes loses its first and its last character.
     const QString name = WavFile->fileName();
     if (name.contains(u'"'))

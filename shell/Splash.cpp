@@ -107,6 +107,9 @@ void showSplashAndWait(TForm2& splash)
     QThread::msleep(static_cast<unsigned long>(wait.count()));
 }
 
-void setSplashWaitForTesting(std::chrono::milliseconds wait) { waitOverride() = wait; }
+void setSplashWaitForTesting(std::chrono::milliseconds wait)
+{
+    waitOverride() = wait;
+}
 
 } // namespace qem

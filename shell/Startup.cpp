@@ -1,13 +1,13 @@
 // The start-up sequence, the single running copy and the end of the program.
 #include "shell/Startup.h"
 
+#include "alarms/AlarmBox.h"
 #include "platform/AppPaths.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OneInstance.h"
 #include "platform/ScreenPlacement.h"
-#include "alarms/AlarmBox.h"
 #include "shell/Main.h"
 #include "shell/Splash.h"
 #include "shell/TrayStart.h"

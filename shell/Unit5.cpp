@@ -81,11 +81,20 @@ TForm5::~TForm5()
     runGuarded([this] { FormDestroy(); });
 }
 
-void TForm5::FormShow() { SecretPanel1->setActive(true); }
+void TForm5::FormShow()
+{
+    SecretPanel1->setActive(true);
+}
 
-void TForm5::SecretPanel1Click() { close(); }
+void TForm5::SecretPanel1Click()
+{
+    close();
+}
 
-void TForm5::FormDestroy() { SecretPanel1->setActive(false); }
+void TForm5::FormDestroy()
+{
+    SecretPanel1->setActive(false);
+}
 
 void TForm5::showEvent(QShowEvent* event)
 {

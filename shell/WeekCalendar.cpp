@@ -31,9 +31,9 @@ QStringList weekDatesOf(QDate today)
 
 QString dayName(int weekdayNumber)
 {
-    static const std::array<const char16_t*, 7> names = {
-        u"Sunnuntai", u"Maanantai", u"Tiistai", u"Keskiviikko",
-        u"Torstai",   u"Perjantai", u"Lauantai"};
+    static const std::array<const char16_t*, 7> names = {u"Sunnuntai",   u"Maanantai", u"Tiistai",
+                                                         u"Keskiviikko", u"Torstai",   u"Perjantai",
+                                                         u"Lauantai"};
     if (weekdayNumber < 1 || weekdayNumber > 7)
         return {};
     return QString::fromUtf16(names[weekdayNumber - 1]);

@@ -18,13 +18,15 @@ struct ProgramCase {
     QStringList options;
     const char16_t* failure; // empty: the page arrives
 };
-void PrintTo(const ProgramCase& c, std::ostream* os) {
+void PrintTo(const ProgramCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 
 class ServerProgramTest : public ::testing::TestWithParam<ProgramCase> {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         program.kill();
         program.waitForFinished();
     }
@@ -33,7 +35,8 @@ protected:
 
 } // namespace
 
-TEST_P(ServerProgramTest, TellsItsPortAndAnswersThroughTheProxySetting) {
+TEST_P(ServerProgramTest, TellsItsPortAndAnswersThroughTheProxySetting)
+{
     program.start(QStringLiteral(QEM_BINARY_DIR "/tools/schedule-server/qem-schedule-server"),
                   QStringList{u"--port"_qs, u"0"_qs} + GetParam().options);
     ASSERT_TRUE(program.waitForStarted());

@@ -88,13 +88,13 @@ TEST_P(SchemeTargets, EveryTargetTakesItsColour)
     const Resolved c = resolved(s);
 
     for (int n = 1; n <= 13; ++n) {
-        auto* panel = qobject_cast<BevelPanel*>(
+        auto* panel = qobject_cast<SimplePanel*>(
             form->findComponent(QString(u"LMDSimplePanel"_qs + QString::number(n))));
         ASSERT_NE(panel, nullptr) << n;
-        EXPECT_EQ(panel->color(), c.face) << "panel " << n;
-        EXPECT_EQ(panel->borderColor(), c.face) << "panel " << n;
-        EXPECT_EQ(panel->lightColor(), c.light) << "panel " << n;
-        EXPECT_EQ(panel->shadowColor(), c.shadow) << "panel " << n;
+        EXPECT_EQ(panel->color(), s.face) << "panel " << n;
+        EXPECT_EQ(panel->borderColor(), s.face) << "panel " << n;
+        EXPECT_EQ(panel->lightColor(), s.light) << "panel " << n;
+        EXPECT_EQ(panel->shadowColor(), s.shadow) << "panel " << n;
     }
     EXPECT_EQ(form->notebok->color(), c.face);
     EXPECT_EQ(form->notebok->frameHighlightColor(), c.light);
@@ -203,7 +203,7 @@ TEST_P(InexactName, LeavesTheColoursAsTheyAreAlsoWhenTheFieldIsLeft)
 
     EXPECT_EQ(form->ColorComb->currentText(), QString::fromUtf16(GetParam().text));
     EXPECT_EQ(form->HeadLabel1->startColor(), QColor(84, 84, 171));
-    EXPECT_EQ(form->LMDSimplePanel4->color(), QColor(128, 128, 192));
+    EXPECT_EQ(resolveColor(form->LMDSimplePanel4->color()), QColor(128, 128, 192));
 }
 
 INSTANTIATE_TEST_SUITE_P(ColorScheme, InexactName,
@@ -289,8 +289,14 @@ TEST_F(ColorSchemeTest, NormaaliFollowsTheDesktopsColours)
     pick(u"Normaali");
     DesktopPalette::change();
 
-    EXPECT_EQ(form->LMDSimplePanel6->color(), QColor(10, 200, 30));
-    EXPECT_EQ(form->LMDSimplePanel6->lightColor(), QColor(250, 240, 230));
+    EXPECT_EQ(resolveColor(form->LMDSimplePanel6->color()), QColor(10, 200, 30));
+    EXPECT_EQ(resolveColor(form->LMDSimplePanel6->lightColor()), QColor(250, 240, 230));
+    // As drawn: the day view's raised edge, and the bare work area's face.
+    const QImage day = form->LMDSimplePanel6->grab().toImage();
+    EXPECT_EQ(day.pixelColor(0, 0), QColor(250, 240, 230));
+    EXPECT_EQ(day.pixelColor(day.width() - 1, day.height() - 1), QColor(40, 30, 20));
+    const QImage work = form->LMDSimplePanel8->grab().toImage();
+    EXPECT_EQ(work.pixelColor(work.width() / 2, work.height() / 2), QColor(10, 200, 30));
     EXPECT_EQ(form->HeadLabel1->startColor(), QColor(40, 30, 20));
     EXPECT_EQ(background(*form->Ohjelmat), QColor(255, 255, 200));
     EXPECT_EQ(form->CoolMenu1->sideBarTo(), QColor(10, 200, 30));
@@ -302,7 +308,7 @@ TEST_F(ColorSchemeTest, FixedSchemeIgnoresTheDesktopsColours)
     pick(u"Lila");
     DesktopPalette::change();
 
-    EXPECT_EQ(form->LMDSimplePanel6->color(), QColor(128, 128, 192));
+    EXPECT_EQ(resolveColor(form->LMDSimplePanel6->color()), QColor(128, 128, 192));
     EXPECT_EQ(background(*form->Ohjelmat), QColor(208, 208, 232));
 }
 

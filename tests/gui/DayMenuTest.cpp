@@ -19,7 +19,8 @@ namespace {
 class DayMenuTest : public FormTest {
 protected:
     // As the start-up leaves the window on that day.
-    void startOn(QDate today) {
+    void startOn(QDate today)
+    {
         setClockForTesting([today] { return QDateTime(today, QTime(12, 0)); });
         form->WeekDates->setLines(weekDatesOf(today));
         form->SelectedDate = dateText(today);
@@ -27,7 +28,8 @@ protected:
         form->notebok->setTabIndex(0);
     }
 
-    bool internationalTabsEnabled() const {
+    bool internationalTabsEnabled() const
+    {
         const bool mtv = form->notebok->isTabEnabled(11);
         EXPECT_EQ(form->notebok->isTabEnabled(12), mtv);
         EXPECT_EQ(form->notebok->isTabEnabled(13), mtv);
@@ -48,7 +50,8 @@ struct DayChoiceRow {
 
 class DayChoiceTest : public DayMenuTest, public ::testing::WithParamInterface<DayChoiceRow> {};
 
-TEST_P(DayChoiceTest, SelectsTheDateOfItsWeekdayAndShowsIt) {
+TEST_P(DayChoiceTest, SelectsTheDateOfItsWeekdayAndShowsIt)
+{
     const DayChoiceRow& row = GetParam();
     startOn(row.today);
     form->Button9Click();
@@ -90,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                      u"16.6.1998", 3, u"Tiistai", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DayMenuTest, ADisabledInternationalTabStaysSelectedAndShowsTheNewDay) {
+TEST_F(DayMenuTest, ADisabledInternationalTabStaysSelectedAndShowsTheNewDay)
+{
     startOn(QDate(1998, 6, 15));
     writeDayFile(u"MTV-16.6.1998.QEM"_qs, {u"16.6.1998"_qs, u"10.00 Hits"_qs, u"Videoita"_qs});
     form->notebok->setTabIndex(11);
@@ -105,7 +109,8 @@ TEST_F(DayMenuTest, ADisabledInternationalTabStaysSelectedAndShowsTheNewDay) {
     EXPECT_TRUE(internationalTabsEnabled());
 }
 
-TEST_F(DayMenuTest, TheClockIsReadAtEachChoice) {
+TEST_F(DayMenuTest, TheClockIsReadAtEachChoice)
+{
     startOn(QDate(1998, 6, 15));
     // Past midnight the week stays the start's, but today's weekday is Tuesday now.
     setClockForTesting([] { return QDateTime(QDate(1998, 6, 16), QTime(0, 5)); });
@@ -114,13 +119,15 @@ TEST_F(DayMenuTest, TheClockIsReadAtEachChoice) {
     EXPECT_TRUE(internationalTabsEnabled());
 }
 
-TEST_F(DayMenuTest, BeforeTheWeekIsKnownAChoiceFailsWithAListError) {
+TEST_F(DayMenuTest, BeforeTheWeekIsKnownAChoiceFailsWithAListError)
+{
     setClockForTesting([] { return QDateTime(QDate(1998, 6, 15), QTime(12, 0)); });
     form->Maanantai1->trigger();
     EXPECT_EQ(failures, QStringList{u"List index out of bounds (1)"_qs});
 }
 
-TEST_F(DayMenuTest, DayButtonOpensTheMenuBelowItselfAndRunsTheChosenItem) {
+TEST_F(DayMenuTest, DayButtonOpensTheMenuBelowItselfAndRunsTheChosenItem)
+{
     startOn(QDate(1998, 6, 15));
     form->move(200, 100);
     QApplication::processEvents();
@@ -142,7 +149,8 @@ TEST_F(DayMenuTest, DayButtonOpensTheMenuBelowItselfAndRunsTheChosenItem) {
     EXPECT_TRUE(form->Keskiviikko1->isChecked());
 }
 
-TEST_F(DayMenuTest, ADisabledItemCannotBeChosen) {
+TEST_F(DayMenuTest, ADisabledItemCannotBeChosen)
+{
     startOn(QDate(1998, 6, 17));
     form->Maanantai1->setEnabled(false);
     setPopupMenuHookForTesting([&](QMenu&, QPoint) { return form->Maanantai1; });
@@ -151,7 +159,8 @@ TEST_F(DayMenuTest, ADisabledItemCannotBeChosen) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
-TEST_F(DayMenuTest, SideBarRunsFromBlackAtItsBottomToTheFaceColourAtItsTop) {
+TEST_F(DayMenuTest, SideBarRunsFromBlackAtItsBottomToTheFaceColourAtItsTop)
+{
     const QColor face(128, 128, 192);
     form->CoolMenu1->setSideBarTo(face);
     form->CoolMenu1->setSideBarCaption(u"Viikko 25"_qs);

@@ -2,10 +2,10 @@
 // day not fetched, and the failures of a file that cannot be read.
 #include "tests/gui/FormFixture.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/HeadLabel.h"
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 
 #include <QFile>
@@ -19,20 +19,23 @@ namespace {
 
 class DayViewTest : public FormTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FormTest::SetUp();
         form->SelectedDate = u"15.6.1998"_qs;
         form->SelectedWeekday = 2;
     }
 
-    void showTab(int index) {
+    void showTab(int index)
+    {
         form->notebok->setTabIndex(index);
         ASSERT_EQ(form->notebok->tabIndex(), index);
         form->notebokClick();
     }
 
     // Leaves something in every list the day view empties.
-    void fillEveryList() {
+    void fillEveryList()
+    {
         for (const char16_t* name :
              {u"ListBox1", u"ListBox2", u"ListBox3", u"ListBox4", u"ListBox5", u"ListBox6",
               u"ListBox7", u"ListBox8", u"Strings1", u"Strings2", u"Strings3", u"Strings4"})
@@ -59,7 +62,8 @@ struct DayFileRow {
 
 class DayFileTest : public DayViewTest, public ::testing::WithParamInterface<DayFileRow> {};
 
-TEST_P(DayFileTest, ShowsTheProgrammesTakenInPairs) {
+TEST_P(DayFileTest, ShowsTheProgrammesTakenInPairs)
+{
     const DayFileRow& row = GetParam();
     writeDayFile(QString::fromUtf16(row.fileName), row.lines);
     fillEveryList();
@@ -170,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DayViewTest, DayNotFetchedSaysSoAndShowsEmptyLists) {
+TEST_F(DayViewTest, DayNotFetchedSaysSoAndShowsEmptyLists)
+{
     fillEveryList();
     form->Button8Click();
     showTab(0);
@@ -185,7 +190,8 @@ TEST_F(DayViewTest, DayNotFetchedSaysSoAndShowsEmptyLists) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
-TEST_F(DayViewTest, FileOfAnotherDateOrChannelIsNotTaken) {
+TEST_F(DayViewTest, FileOfAnotherDateOrChannelIsNotTaken)
+{
     writeDayFile(u"TV1-16.6.1998.QEM"_qs, {u"Tiistai, 16.6.1998"_qs});
     writeDayFile(u"TV1000-15.6.1998.QEM"_qs, {u"Maanantai, 15.6.1998"_qs});
     showTab(0);
@@ -193,7 +199,8 @@ TEST_F(DayViewTest, FileOfAnotherDateOrChannelIsNotTaken) {
               u"TV1 - Valitun päivän tietoja ei ole haettu (Maanantai 15.6.1998)"_qs);
 }
 
-TEST_F(DayViewTest, WithoutTheDayFileFolderTheDayIsNotFetched) {
+TEST_F(DayViewTest, WithoutTheDayFileFolderTheDayIsNotFetched)
+{
     ASSERT_TRUE(QDir(folder.path() + u"/tiedot"_qs).removeRecursively());
     form->SelectedWeekday = 1;
     showTab(13);
@@ -202,7 +209,8 @@ TEST_F(DayViewTest, WithoutTheDayFileFolderTheDayIsNotFetched) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
-TEST_F(DayViewTest, EmptyDayFileFailsAndLeavesTheWindowUsable) {
+TEST_F(DayViewTest, EmptyDayFileFailsAndLeavesTheWindowUsable)
+{
     writeDayFile(u"TV1-15.6.1998.QEM"_qs, {});
     fillEveryList();
     form->Button9Click();
@@ -223,7 +231,8 @@ TEST_F(DayViewTest, EmptyDayFileFailsAndLeavesTheWindowUsable) {
     EXPECT_TRUE(form->LMDSimplePanel6->isVisible());
 }
 
-TEST_F(DayViewTest, UnreadableDayFileFailsWithTheFileError) {
+TEST_F(DayViewTest, UnreadableDayFileFailsWithTheFileError)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     writeDayFile(u"TV1-15.6.1998.QEM"_qs, {u"Maanantai, 15.6.1998"_qs});
@@ -234,7 +243,8 @@ TEST_F(DayViewTest, UnreadableDayFileFailsWithTheFileError) {
     EXPECT_EQ(failures, QStringList{u"Cannot open file "_qs + path + u'.'});
 }
 
-TEST_F(DayViewTest, WithoutASelectedTabNothingHappens) {
+TEST_F(DayViewTest, WithoutASelectedTabNothingHappens)
+{
     fillEveryList();
     form->Button10Click();
     form->HeadLabel1->setCaption(u"ennen"_qs);

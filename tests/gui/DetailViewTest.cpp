@@ -13,13 +13,15 @@ namespace {
 
 class DetailViewTest : public FormTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         FormTest::SetUp();
         form->Ohjelmat->addItems({u"7.00 Huomenta"_qs, u"21.30 Elokuva: Yö"_qs});
         form->OhjelmaInfot->addItems({u"Aamun ohjelma."_qs, u"Ohjaus: Kaurismäki."_qs});
     }
 
-    bool blockIsBold(int number) const {
+    bool blockIsBold(int number) const
+    {
         const QTextBlock block = form->OhjelmaTiedot->document()->findBlockByNumber(number);
         bool allBold = block.isValid() && block.length() > 1;
         for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -27,7 +29,8 @@ protected:
         return allBold;
     }
 
-    bool blockIsPlain(int number) const {
+    bool blockIsPlain(int number) const
+    {
         const QTextBlock block = form->OhjelmaTiedot->document()->findBlockByNumber(number);
         bool plain = block.isValid();
         for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -36,7 +39,8 @@ protected:
     }
 };
 
-TEST_F(DetailViewTest, ShowsTheTitleInBoldOverThePlainInformation) {
+TEST_F(DetailViewTest, ShowsTheTitleInBoldOverThePlainInformation)
+{
     QList<bool> paintingDuringFill;
     // Emptying comes before the suspension; every change that fills it comes inside.
     QObject::connect(form->OhjelmaTiedot->document(), &QTextDocument::contentsChanged, [&] {
@@ -58,7 +62,8 @@ TEST_F(DetailViewTest, ShowsTheTitleInBoldOverThePlainInformation) {
     EXPECT_FALSE(paintingDuringFill.contains(true)) << "filled with painting suspended";
 }
 
-TEST_F(DetailViewTest, EachChoiceReplacesTheDetail) {
+TEST_F(DetailViewTest, EachChoiceReplacesTheDetail)
+{
     form->Ohjelmat->setCurrentRow(1);
     form->OhjelmatClick();
     form->Ohjelmat->setCurrentRow(0);
@@ -68,7 +73,8 @@ TEST_F(DetailViewTest, EachChoiceReplacesTheDetail) {
     EXPECT_TRUE(blockIsPlain(1));
 }
 
-TEST_F(DetailViewTest, AMissingInformationLineFailsAfterTheBoldTitle) {
+TEST_F(DetailViewTest, AMissingInformationLineFailsAfterTheBoldTitle)
+{
     form->Ohjelmat->appendLine(u"23.00 Yöuutiset"_qs);
     form->Ohjelmat->setCurrentRow(2);
     runGuarded([&] { form->OhjelmatClick(); });
@@ -79,7 +85,8 @@ TEST_F(DetailViewTest, AMissingInformationLineFailsAfterTheBoldTitle) {
     EXPECT_TRUE(form->OhjelmaTiedot->updatesEnabled()) << "painting comes back after a failure";
 }
 
-TEST_F(DetailViewTest, MouseAndKeyboardChoicesShowTheProgramme) {
+TEST_F(DetailViewTest, MouseAndKeyboardChoicesShowTheProgramme)
+{
     auto* list = form->Ohjelmat;
     click(list->viewport(), list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(form->OhjelmaTiedot->toPlainText(), u"7.00 Huomenta\nAamun ohjelma."_qs);
@@ -91,7 +98,8 @@ TEST_F(DetailViewTest, MouseAndKeyboardChoicesShowTheProgramme) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
-TEST_F(DetailViewTest, FillingTheListsFromCodeShowsNothing) {
+TEST_F(DetailViewTest, FillingTheListsFromCodeShowsNothing)
+{
     form->Ohjelmat->clear();
     form->Ohjelmat->addItems({u"8.00 Uusi"_qs});
     form->Ohjelmat->setCurrentRow(0);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/AppPaths.h"
-#include "platform/BevelPanel.h"
 #include "platform/CheckListBox.h"
 #include "platform/Clock.h"
 #include "platform/CoolMenu.h"
@@ -15,6 +14,7 @@
 #include "platform/LineList.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenus.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 #include "platform/TextFile.h"
 #include "shell/Main.h"
@@ -30,20 +30,24 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QSize& s, std::ostream* os) {
+inline void PrintTo(const QSize& s, std::ostream* os)
+{
     *os << s.width() << 'x' << s.height();
 }
-inline void PrintTo(const QPoint& p, std::ostream* os) {
+inline void PrintTo(const QPoint& p, std::ostream* os)
+{
     *os << '(' << p.x() << ", " << p.y() << ')';
 }
-inline void PrintTo(const QRect& r, std::ostream* os) {
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
     *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
 }
 QT_END_NAMESPACE
 
 class FormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkdir(u"tiedot"_qs));
         qem::setExecutableFolderForTesting(folder.path());
@@ -53,7 +57,8 @@ protected:
         QApplication::processEvents();
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         form.reset();
         qem::setErrorPresenter({});
         qem::setExecutableFolderForTesting({});
@@ -65,12 +70,14 @@ protected:
     QString dayFilePath(const QString& name) const { return folder.path() + u"/tiedot/"_qs + name; }
 
     // Writes the lines as the program stores them: CP1252, CR LF.
-    void writeDayFile(const QString& name, const QStringList& lines) const {
+    void writeDayFile(const QString& name, const QStringList& lines) const
+    {
         qem::writeFileAtomically(dayFilePath(name), qem::joinLinesCrLf(lines));
     }
 
     // A left click as the mouse gives it.
-    static void click(QWidget* target, QPoint at) {
+    static void click(QWidget* target, QPoint at)
+    {
         const QPointF local(at);
         const QPointF global(target->mapToGlobal(at));
         QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,

@@ -2,13 +2,13 @@
 // and the hidden components, as the window is built before any start-up step.
 #include "tests/gui/FormFixture.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/CoolMenu.h"
 #include "platform/ExplorerButton.h"
 #include "platform/HeadLabel.h"
 #include "platform/LineList.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 
 #include <QAction>
@@ -20,7 +20,8 @@ using namespace qem;
 
 using FrameTest = FormTest;
 
-TEST_F(FrameTest, WindowHasItsCaptionSizesAndNoMaximiseButton) {
+TEST_F(FrameTest, WindowHasItsCaptionSizesAndNoMaximiseButton)
+{
     EXPECT_EQ(form->windowTitle(), u"QEM - TV Ohjelmatiedot"_qs);
     EXPECT_EQ(form->size(), QSize(719, 434));
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -31,7 +32,8 @@ TEST_F(FrameTest, WindowHasItsCaptionSizesAndNoMaximiseButton) {
     EXPECT_EQ(form->size(), QSize(558, 270));
 }
 
-TEST_F(FrameTest, EveryComponentIsFoundByItsOwnName) {
+TEST_F(FrameTest, EveryComponentIsFoundByItsOwnName)
+{
     const QStringList names = {
         u"csTabControl1"_qs,
         u"LMDSimplePanel1"_qs,
@@ -111,7 +113,8 @@ TEST_F(FrameTest, EveryComponentIsFoundByItsOwnName) {
     EXPECT_EQ(seen.removeDuplicates(), 0) << "every name is given once";
 }
 
-TEST_F(FrameTest, ComposedNamesFindTheWorkSlotsWhateverTheCase) {
+TEST_F(FrameTest, ComposedNamesFindTheWorkSlotsWhateverTheCase)
+{
     EXPECT_EQ(form->findComponent(u"Listbox7"), form->ListBox7.get());
     EXPECT_EQ(form->findComponent(u"Textedit1"), form->TextEdit1.get());
     EXPECT_EQ(form->findComponent(u"Textedit2"), form->TextEdit2.get());
@@ -127,7 +130,8 @@ TEST_F(FrameTest, ComposedNamesFindTheWorkSlotsWhateverTheCase) {
     EXPECT_FALSE(form->findComponent(u"Strings3")->isWidgetType());
 }
 
-TEST_F(FrameTest, TimersAndCountersStartStopped) {
+TEST_F(FrameTest, TimersAndCountersStartStopped)
+{
     EXPECT_EQ(form->timer2->interval(), 1000);
     EXPECT_FALSE(form->timer2->isActive());
     EXPECT_EQ(form->FlashTimer->interval(), 400);
@@ -146,7 +150,8 @@ struct ToolButtonRow {
 
 class ToolButtonTest : public FormTest, public ::testing::WithParamInterface<ToolButtonRow> {};
 
-TEST_P(ToolButtonTest, IsAFlatPictureButtonWithItsHint) {
+TEST_P(ToolButtonTest, IsAFlatPictureButtonWithItsHint)
+{
     const ToolButtonRow& row = GetParam();
     auto* button = qobject_cast<ExplorerButton*>(form->findComponent(row.button));
     ASSERT_NE(button, nullptr);
@@ -179,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Tietoja ohjelmasta ja käyttöohjeet..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FrameTest, BarsTitleStripStatusLineAndAnimationLieWhereTheLayoutPutsThem) {
+TEST_F(FrameTest, BarsTitleStripStatusLineAndAnimationLieWhereTheLayoutPutsThem)
+{
     EXPECT_EQ(form->LMDSimplePanel2->height(), 26);
     EXPECT_EQ(form->LMDSimplePanel2->y(), 0);
     EXPECT_EQ(form->LMDSimplePanel1->height(), 26);
@@ -195,7 +201,32 @@ TEST_F(FrameTest, BarsTitleStripStatusLineAndAnimationLieWhereTheLayoutPutsThem)
     EXPECT_EQ(form->LMDSimplePanel6->mapTo(form.get(), QPoint(0, 0)), QPoint(127, 26));
 }
 
-TEST_F(FrameTest, ChannelTabsFollowTheChannelTable) {
+TEST_F(FrameTest, PanelsHaveTheirBevelsAndTheDesktopsButtonColours)
+{
+    using Bevel = SimplePanel::BevelStyle;
+    const std::pair<SimplePanel*, Bevel> panels[] = {
+        {form->LMDSimplePanel1, Bevel::RaisedInner},  {form->LMDSimplePanel2, Bevel::RaisedInner},
+        {form->LMDSimplePanel3, Bevel::None},         {form->LMDSimplePanel4, Bevel::RaisedInner},
+        {form->LMDSimplePanel5, Bevel::RaisedInner},  {form->LMDSimplePanel6, Bevel::RaisedInner},
+        {form->LMDSimplePanel7, Bevel::RaisedInner},  {form->LMDSimplePanel8, Bevel::RaisedInner},
+        {form->LMDSimplePanel9, Bevel::LoweredFrame}, {form->LMDSimplePanel10, Bevel::LoweredFrame},
+        {form->LMDSimplePanel11, Bevel::RaisedInner}, {form->LMDSimplePanel12, Bevel::RaisedInner},
+        {form->LMDSimplePanel13, Bevel::RaisedInner}};
+    for (const auto& [panel, bevel] : panels) {
+        const std::string name = panel->objectName().toStdString();
+        EXPECT_EQ(panel->bevelStyle(), bevel) << name;
+        EXPECT_EQ(panel->borderWidth(), 0) << name;
+        // Normaali, applied at the showing, is the desktop's button colours.
+        EXPECT_EQ(panel->color(), qem::ColorRef::system(qem::SystemColor::ButtonFace)) << name;
+        EXPECT_EQ(panel->lightColor(), qem::ColorRef::system(qem::SystemColor::ButtonHighlight))
+            << name;
+        EXPECT_EQ(panel->shadowColor(), qem::ColorRef::system(qem::SystemColor::ButtonShadow))
+            << name;
+    }
+}
+
+TEST_F(FrameTest, ChannelTabsFollowTheChannelTable)
+{
     TabStrip& tabs = *form->notebok;
     ASSERT_EQ(tabs.count(), 14);
     EXPECT_EQ(tabs.tabCaption(0), u"TV1"_qs);
@@ -214,7 +245,8 @@ TEST_F(FrameTest, ChannelTabsFollowTheChannelTable) {
     }
 }
 
-TEST_F(FrameTest, DayMenuHoldsSevenRadioItemsWithMondayChecked) {
+TEST_F(FrameTest, DayMenuHoldsSevenRadioItemsWithMondayChecked)
+{
     const QList<QAction*> items = form->DayPopup->actions();
     ASSERT_EQ(items.size(), 7);
     const QStringList captions = {u"&Maanantai"_qs, u"&Tiistai"_qs,   u"&Keskiviikko"_qs,
@@ -230,17 +262,19 @@ TEST_F(FrameTest, DayMenuHoldsSevenRadioItemsWithMondayChecked) {
     EXPECT_EQ(form->CoolMenu1->sideBarCaption(), u"Viikko"_qs);
 }
 
-TEST_F(FrameTest, DesignStateShowsOnlyTheDayViewOverTheWorkArea) {
+TEST_F(FrameTest, DesignStateShowsOnlyTheDayViewOverTheWorkArea)
+{
     EXPECT_TRUE(form->LMDSimplePanel6->isVisible());
-    for (BevelPanel* page : {form->LMDSimplePanel4, form->LMDSimplePanel5, form->LMDSimplePanel7,
-                             form->LMDSimplePanel11, form->LMDSimplePanel12})
+    for (SimplePanel* page : {form->LMDSimplePanel4, form->LMDSimplePanel5, form->LMDSimplePanel7,
+                              form->LMDSimplePanel11, form->LMDSimplePanel12})
         EXPECT_FALSE(page->isVisible()) << page->objectName().toStdString();
     EXPECT_EQ(form->LMDSimplePanel8->geometry(), form->LMDSimplePanel6->geometry());
     EXPECT_EQ(form->Splitter->sizes().value(0), 184);
     EXPECT_FALSE(form->OhjelmaInfot->isVisible());
 }
 
-TEST_F(FrameTest, AboutPageShowsTheUserGuideReadOnly) {
+TEST_F(FrameTest, AboutPageShowsTheUserGuideReadOnly)
+{
     EXPECT_TRUE(form->Memo1->isReadOnly());
     EXPECT_EQ(form->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -248,7 +282,8 @@ TEST_F(FrameTest, AboutPageShowsTheUserGuideReadOnly) {
     EXPECT_EQ(form->Memo1->toPlainText(), resourceText(u":/text/kayttoohje.txt"_qs));
 }
 
-TEST(Resources, AMissingResourceGivesAnEmptyPictureAndText) {
+TEST(Resources, AMissingResourceGivesAnEmptyPictureAndText)
+{
     EXPECT_TRUE(svgPixmap(u":/no/such.svg"_qs, QSize(16, 16)).isNull());
     EXPECT_TRUE(svgIcon(u":/no/such.svg"_qs).isNull());
     EXPECT_EQ(resourceText(u":/no/such.txt"_qs), QString());

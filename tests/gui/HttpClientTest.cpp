@@ -18,7 +18,8 @@ using namespace qem;
 namespace {
 
 // The text of the failure Get() raised; empty when it returned normally.
-QString failureOf(HttpClient& client) {
+QString failureOf(HttpClient& client)
+{
     try {
         client.Get();
     } catch (const EHttpException& e) {
@@ -40,7 +41,8 @@ private:
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setClockForTesting([] { return QDateTime(QDate(2026, 6, 16), QTime(18, 0)); });
         ASSERT_TRUE(server.listen());
         buffer.open(QIODevice::WriteOnly);
@@ -48,10 +50,12 @@ protected:
     }
     void TearDown() override { setClockForTesting({}); }
 
-    QString direct(QStringView path) const {
+    QString direct(QStringView path) const
+    {
         return u"http://127.0.0.1:"_qs + QString::number(server.port()) + path;
     }
-    void throughServerAsProxy() {
+    void throughServerAsProxy()
+    {
         client.setProxy(u"127.0.0.1"_qs);
         client.setProxyPort(QString::number(server.port()));
     }
@@ -63,7 +67,8 @@ protected:
 
 } // namespace
 
-TEST_F(HttpClientTest, WritesThePageIntoTheStreamAndCountsIt) {
+TEST_F(HttpClientTest, WritesThePageIntoTheStreamAndCountsIt)
+{
     client.setURL(direct(u"/tv/schedules/cnn.html"));
     EXPECT_EQ(failureOf(client), QString());
     const auto page = schedulePage(u"/tv/schedules/cnn.html", now());
@@ -80,12 +85,14 @@ struct StatusCase {
     QByteArray reason;
     const char16_t* failure; // empty: Get returns normally
 };
-void PrintTo(const StatusCase& c, std::ostream* os) {
+void PrintTo(const StatusCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class HttpStatusTest : public HttpClientTest, public ::testing::WithParamInterface<StatusCase> {};
 
-TEST_P(HttpStatusTest, FailsFrom400OnWithTheReasonPhrase) {
+TEST_P(HttpStatusTest, FailsFrom400OnWithTheReasonPhrase)
+{
     const auto& c = GetParam();
     server.setBehaviour({.status = c.status, .reasonPhrase = c.reason});
     client.setURL(direct(u"/tv/schedules/cnn.html"));
@@ -104,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"Below400", 399, "Odd", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet) {
+TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet)
+{
     server.setBehaviour({.neverAnswer = true});
     client.setURL(direct(u"/tv/schedules/cnn.html"));
     QTimer::singleShot(0, &client, [this] { client.Abort(); });
@@ -112,7 +120,8 @@ TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet) {
     EXPECT_FALSE(client.isWaiting());
 }
 
-TEST_F(HttpClientTest, AbortAfterTheRequestArrivedEndsTheWaitingGet) {
+TEST_F(HttpClientTest, AbortAfterTheRequestArrivedEndsTheWaitingGet)
+{
     server.setBehaviour({.neverAnswer = true});
     QObject::connect(&server, &ScheduleServer::requestReceived, &client,
                      [this] { QTimer::singleShot(0, &client, [this] { client.Abort(); }); });
@@ -121,7 +130,8 @@ TEST_F(HttpClientTest, AbortAfterTheRequestArrivedEndsTheWaitingGet) {
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST_F(HttpClientTest, AbortOfAnIdleClientChangesNothing) {
+TEST_F(HttpClientTest, AbortOfAnIdleClientChangesNothing)
+{
     client.setURL(direct(u"/tv/schedules/mtv.html"));
     client.Abort();
     EXPECT_EQ(failureOf(client), QString());
@@ -130,7 +140,8 @@ TEST_F(HttpClientTest, AbortOfAnIdleClientChangesNothing) {
     EXPECT_EQ(client.RcvdStream(), &buffer);
 }
 
-TEST_F(HttpClientTest, ThroughTheProxySettingTheRequestCarriesTheWholeAddress) {
+TEST_F(HttpClientTest, ThroughTheProxySettingTheRequestCarriesTheWholeAddress)
+{
     throughServerAsProxy();
     const QString address = u"http://finnish.schedules.invalid/ohjelmatiedot/t01/98/25/2.html"_qs;
     client.setURL(address);
@@ -141,7 +152,8 @@ TEST_F(HttpClientTest, ThroughTheProxySettingTheRequestCarriesTheWholeAddress) {
     EXPECT_EQ(buffer.data(), schedulePage(u"/ohjelmatiedot/t01/98/25/2.html", now()));
 }
 
-TEST_F(HttpClientTest, CountsBytesAfterEachChunkAndFromZeroInEachRequest) {
+TEST_F(HttpClientTest, CountsBytesAfterEachChunkAndFromZeroInEachRequest)
+{
     server.setBehaviour(
         {.body = QByteArray(750, 'x'), .chunkSizes = {300, 450}, .chunksOnRelease = true});
     QList<qint64> counts;
@@ -162,7 +174,8 @@ TEST_F(HttpClientTest, CountsBytesAfterEachChunkAndFromZeroInEachRequest) {
     EXPECT_EQ(counts.value(0), 300);
 }
 
-TEST_F(HttpClientTest, ADetachedStreamReceivesNothingMore) {
+TEST_F(HttpClientTest, ADetachedStreamReceivesNothingMore)
+{
     server.setBehaviour({.body = QByteArray(300, 'a') + QByteArray(450, 'b'),
                          .chunkSizes = {300, 450},
                          .chunksOnRelease = true});
@@ -176,7 +189,8 @@ TEST_F(HttpClientTest, ADetachedStreamReceivesNothingMore) {
     EXPECT_EQ(client.RcvdCount(), 750);
 }
 
-TEST_F(HttpClientTest, AStreamThatRefusesTheDataFailsTheGet) {
+TEST_F(HttpClientTest, AStreamThatRefusesTheDataFailsTheGet)
+{
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     client.setRcvdStream(&readOnly);
@@ -192,13 +206,15 @@ struct UnreachableCase {
     const char16_t* proxyPort; // nullptr: a closed port
     const char16_t* failure;
 };
-void PrintTo(const UnreachableCase& c, std::ostream* os) {
+void PrintTo(const UnreachableCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class UnreachableTest : public HttpClientTest,
                         public ::testing::WithParamInterface<UnreachableCase> {};
 
-TEST_P(UnreachableTest, FailsWithTheClientsText) {
+TEST_P(UnreachableTest, FailsWithTheClientsText)
+{
     const auto& c = GetParam();
     const ClosedPort closedPort;
     const quint16 closed = closedPort.port();

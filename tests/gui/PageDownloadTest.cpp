@@ -25,7 +25,8 @@ namespace {
 
 // The four work slots of the main window, with the proxy the fetch control sets.
 struct Slots {
-    explicit Slots(quint16 proxyPort) {
+    explicit Slots(quint16 proxyPort)
+    {
         for (int i = 0; i < 4; ++i) {
             const QString n = QString::number(i + 1);
             clients[i] = std::make_unique<HttpClient>(nullptr, u"Http"_qs + n);
@@ -41,7 +42,8 @@ struct Slots {
             pages[i]->setText(u"old page");
         }
     }
-    std::array<SlotParts, 4> parts() const {
+    std::array<SlotParts, 4> parts() const
+    {
         std::array<SlotParts, 4> p;
         for (int i = 0; i < 4; ++i)
             p[i] = {clients[i].get(), pages[i].get(), titles[i].get(), infos[i].get()};
@@ -53,7 +55,8 @@ struct Slots {
     std::array<std::unique_ptr<LineList>, 4> infos;
 };
 
-QStringList bufferLines(const PageBuffer& page) {
+QStringList bufferLines(const PageBuffer& page)
+{
     QStringList lines;
     for (qsizetype i = 0; i < page.count(); ++i)
         lines.append(page.line(i));
@@ -62,24 +65,29 @@ QStringList bufferLines(const PageBuffer& page) {
 
 class PageDownloadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setNow(QDateTime(QDate(2026, 6, 16), QTime(18, 0))); // a Tuesday of week 25
         ASSERT_TRUE(temp.isValid());
         setTempFolderForTesting(temp.path());
         ASSERT_TRUE(server.listen());
         work = std::make_unique<Slots>(server.port());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         setClockForTesting({});
         setTempFolderForTesting({});
     }
-    void setNow(QDateTime when) {
+    void setNow(QDateTime when)
+    {
         setClockForTesting([when] { return when; });
     }
-    std::optional<FetchRow> fetch(SourceFamily family, QStringView channel, QStringView day) {
+    std::optional<FetchRow> fetch(SourceFamily family, QStringView channel, QStringView day)
+    {
         return fetchSchedulePage(family, channel, day, work->parts());
     }
-    QString failureOf(SourceFamily family, QStringView channel, QStringView day) {
+    QString failureOf(SourceFamily family, QStringView channel, QStringView day)
+    {
         try {
             fetch(family, channel, day);
         } catch (const Exception& e) {
@@ -87,7 +95,8 @@ protected:
         }
         return {};
     }
-    QByteArray tempFile(const char16_t* name) const {
+    QByteArray tempFile(const char16_t* name) const
+    {
         return readFileBytes(temp.filePath(QString::fromUtf16(name)));
     }
 
@@ -98,7 +107,8 @@ protected:
 
 } // namespace
 
-TEST_F(PageDownloadTest, Tv1TuesdayLandsInSlotOneThroughTmp1) {
+TEST_F(PageDownloadTest, Tv1TuesdayLandsInSlotOneThroughTmp1)
+{
     const auto row = fetch(SourceFamily::Finnish, u"TV1", u"Tiistai");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->workSlot, 1);
@@ -117,7 +127,8 @@ TEST_F(PageDownloadTest, Tv1TuesdayLandsInSlotOneThroughTmp1) {
     EXPECT_EQ(work->pages[1]->line(0), u"old page"_qs);
 }
 
-TEST_F(PageDownloadTest, Svt2SaturdayGoesThroughHttp1IntoTmp2) {
+TEST_F(PageDownloadTest, Svt2SaturdayGoesThroughHttp1IntoTmp2)
+{
     const auto row = fetch(SourceFamily::Swedish, u"SVT 2", u"Lauantai");
     ASSERT_TRUE(row);
     EXPECT_EQ(work->clients[0]->URL(), u"http://swedish.schedules.invalid/tabl/v42/2lor.html"_qs);
@@ -128,7 +139,8 @@ TEST_F(PageDownloadTest, Svt2SaturdayGoesThroughHttp1IntoTmp2) {
     EXPECT_EQ(work->clients[1]->URL(), QString());
 }
 
-TEST_F(PageDownloadTest, TheWeekFolderIsTakenFromTheClockAtEachFetch) {
+TEST_F(PageDownloadTest, TheWeekFolderIsTakenFromTheClockAtEachFetch)
+{
     setNow(QDateTime(QDate(2026, 6, 20), QTime(23, 59, 59)));
     ASSERT_EQ(failureOf(SourceFamily::Finnish, u"MTV3", u"Sunnuntai"), QString());
     EXPECT_TRUE(work->clients[1]->URL().endsWith(u"/t03/98/25/7.html"));
@@ -137,7 +149,8 @@ TEST_F(PageDownloadTest, TheWeekFolderIsTakenFromTheClockAtEachFetch) {
     EXPECT_TRUE(work->clients[1]->URL().endsWith(u"/t03/98/26/7.html"));
 }
 
-TEST_F(PageDownloadTest, NotFoundFailsAndTheNextFetchSucceeds) {
+TEST_F(PageDownloadTest, NotFoundFailsAndTheNextFetchSucceeds)
+{
     server.setBehaviour({.status = 404});
     EXPECT_EQ(failureOf(SourceFamily::Finnish, u"TV2", u"Torstai"), u"Not Found"_qs);
     EXPECT_EQ(work->pages[0]->count(), 0);
@@ -150,7 +163,8 @@ TEST_F(PageDownloadTest, NotFoundFailsAndTheNextFetchSucceeds) {
     EXPECT_GT(work->pages[0]->count(), 30);
 }
 
-TEST_F(PageDownloadTest, AbortWhileWaitingLoadsNothing) {
+TEST_F(PageDownloadTest, AbortWhileWaitingLoadsNothing)
+{
     server.setBehaviour({.neverAnswer = true});
     HttpClient& http3 = *work->clients[2];
     // As the abort button does: abort, then detach the stream.
@@ -165,7 +179,8 @@ TEST_F(PageDownloadTest, AbortWhileWaitingLoadsNothing) {
     EXPECT_EQ(tempFile(u"tmp3"), QByteArray());
 }
 
-TEST_F(PageDownloadTest, AShorterPageLeavesNoTraceOfTheLongerOne) {
+TEST_F(PageDownloadTest, AShorterPageLeavesNoTraceOfTheLongerOne)
+{
     server.setBehaviour({.body = QByteArray(5000, 'L')});
     ASSERT_EQ(failureOf(SourceFamily::International, u"CNN", u"Tiistai"), QString());
     server.setBehaviour({.body = QByteArray("short\r\n")});
@@ -174,7 +189,8 @@ TEST_F(PageDownloadTest, AShorterPageLeavesNoTraceOfTheLongerOne) {
     EXPECT_EQ(bufferLines(*work->pages[1]), QStringList{u"short"_qs});
 }
 
-TEST_F(PageDownloadTest, AChannelWithoutARowDoesNothing) {
+TEST_F(PageDownloadTest, AChannelWithoutARowDoesNothing)
+{
     EXPECT_FALSE(fetch(SourceFamily::Finnish, u"MTV", u"Maanantai"));
     EXPECT_FALSE(fetch(SourceFamily::International, u"MTV3", u"Maanantai"));
     EXPECT_FALSE(fetch(SourceFamily::Swedish, u"SVT Europa", u"Maanantai"));
@@ -186,7 +202,8 @@ TEST_F(PageDownloadTest, AChannelWithoutARowDoesNothing) {
     }
 }
 
-TEST_F(PageDownloadTest, AFileThatCannotBeCreatedStopsBeforeTheRequest) {
+TEST_F(PageDownloadTest, AFileThatCannotBeCreatedStopsBeforeTheRequest)
+{
     const QString missing = temp.filePath(u"missing"_qs);
     setTempFolderForTesting(missing);
     EXPECT_EQ(failureOf(SourceFamily::Finnish, u"Canal+", u"Maanantai"),

@@ -1,11 +1,11 @@
 // Switching between the six pages with the page buttons, and the layout rule on resizing.
 #include "tests/gui/FormFixture.h"
 
-#include "platform/BevelPanel.h"
 #include "platform/ExplorerButton.h"
 #include "platform/GifAnimator.h"
 #include "platform/HeadLabel.h"
 #include "platform/ListBox.h"
+#include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +22,8 @@ struct PageRow {
 
 class PageButtonTest : public FormTest, public ::testing::WithParamInterface<PageRow> {};
 
-TEST_P(PageButtonTest, ShowsItsPageAloneUnderItsTitle) {
+TEST_P(PageButtonTest, ShowsItsPageAloneUnderItsTitle)
+{
     const PageRow& row = GetParam();
     form->notebok->setTabIndex(4);
     form->SelectedDate = u"16.6.1998"_qs;
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageRow{"About", u"Button10", u"LMDSimplePanel5", u"Tietoja ohjelmasta"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, PageButtonsWorkWhileTheFetchControlsAreDisabled) {
+TEST_F(FormTest, PageButtonsWorkWhileTheFetchControlsAreDisabled)
+{
     // As in a fetch under way: the fetch controls and the tabs are off, the bottom bar is not.
     form->notebok->setEnabled(false);
     form->Button4->setEnabled(false);
@@ -74,7 +76,8 @@ struct ResizeRow {
 
 class ResizeTest : public FormTest, public ::testing::WithParamInterface<ResizeRow> {};
 
-TEST_P(ResizeTest, FollowsTheWindowWidthAndThePageSizes) {
+TEST_P(ResizeTest, FollowsTheWindowWidthAndThePageSizes)
+{
     const ResizeRow& row = GetParam();
     form->resize(row.size);
     QApplication::processEvents();

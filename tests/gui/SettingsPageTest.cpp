@@ -17,7 +17,8 @@
 
 using namespace qem;
 
-TEST_F(FormTest, SettingsPageStartsWithItsDesignValues) {
+TEST_F(FormTest, SettingsPageStartsWithItsDesignValues)
+{
     for (QCheckBox* box : {form->ACheck1, form->ACheck2, form->ACheck3, form->ACheck4,
                            form->SmallCheck, form->TrayCheck, form->FormPosCheck, form->ProgCheck,
                            form->TimeoutCheck, form->FlashCheck})
@@ -51,7 +52,8 @@ TEST_F(FormTest, SettingsPageStartsWithItsDesignValues) {
         EXPECT_EQ(form->Valitutlist->isChecked(i), i == 0);
 }
 
-TEST_F(FormTest, SettingsGroupsStandWhereTheLayoutPutsThem) {
+TEST_F(FormTest, SettingsGroupsStandWhereTheLayoutPutsThem)
+{
     QStringList headings;
     QList<QRect> places;
     for (auto* group : form->LMDSimplePanel4->findChildren<QGroupBox*>()) {
@@ -76,7 +78,8 @@ struct CheckFieldRow {
 class CheckEnablesFieldTest : public FormTest,
                               public ::testing::WithParamInterface<CheckFieldRow> {};
 
-TEST_P(CheckEnablesFieldTest, WhenTheUserOrTheProgramSetsTheBox) {
+TEST_P(CheckEnablesFieldTest, WhenTheUserOrTheProgramSetsTheBox)
+{
     auto* box = qobject_cast<QCheckBox*>(form->findComponent(GetParam().check));
     auto* field = qobject_cast<FilenameEdit*>(form->findComponent(GetParam().field));
     box->click();
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, CheckEnablesFieldTest,
                                            CheckFieldRow{"Program", u"ACheck2", u"ExeFile"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, TogglingAChannelCheckHidesAndShowsItsTabAtOnce) {
+TEST_F(FormTest, TogglingAChannelCheckHidesAndShowsItsTabAtOnce)
+{
     // The user's toggle reaches the list through the item's check state.
     form->Valitutlist->item(13)->setCheckState(Qt::Checked);
     EXPECT_TRUE(form->notebok->isTabVisible(13));
@@ -113,7 +117,8 @@ TEST_F(FormTest, TogglingAChannelCheckHidesAndShowsItsTabAtOnce) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
-TEST_F(FormTest, ChannelChecksSetFromCodeLeaveTheTabsAlone) {
+TEST_F(FormTest, ChannelChecksSetFromCodeLeaveTheTabsAlone)
+{
     form->Valitutlist->setChecked(0, false);
     form->Valitutlist->setChecked(7, true);
     EXPECT_FALSE(form->Valitutlist->isChecked(0));
@@ -132,7 +137,8 @@ struct WavNameRow {
 
 class WavFileExitTest : public FormTest, public ::testing::WithParamInterface<WavNameRow> {};
 
-TEST_P(WavFileExitTest, LeavingTheFieldHandsTheNameToThePlayer) {
+TEST_P(WavFileExitTest, LeavingTheFieldHandsTheNameToThePlayer)
+{
     form->ACheck1->setChecked(true);
     form->WAVPlayer->setFileName(u"before.wav"_qs);
     form->WavFile->setFileName(QString::fromUtf16(GetParam().typed));
@@ -155,14 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                       WavNameRow{"NoSuchFile", u"/no/such/file.wav", u"/no/such/file.wav"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, AnotherWindowTakingTheFocusIsNoLeavingOfTheField) {
+TEST_F(FormTest, AnotherWindowTakingTheFocusIsNoLeavingOfTheField)
+{
     form->WavFile->setFileName(u"\"x.wav\""_qs);
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(form->WavFile->lineEdit(), &away);
     EXPECT_EQ(form->WAVPlayer->fileName(), QString());
 }
 
-TEST_F(FormTest, BrowseDialogsHaveTheirTitleAndFilter) {
+TEST_F(FormTest, BrowseDialogsHaveTheirTitleAndFilter)
+{
     QStringList asked;
     FilenameEdit::setBrowseHookForTesting(
         [&](const QString& title, const QString& filter, const QString&) {
@@ -178,7 +186,8 @@ TEST_F(FormTest, BrowseDialogsHaveTheirTitleAndFilter) {
     EXPECT_EQ(form->WavFile->fileName(), u"/sounds/chosen.wav"_qs);
 }
 
-TEST(FileFilter, PairsBecomeQtFilters) {
+TEST(FileFilter, PairsBecomeQtFilters)
+{
     EXPECT_EQ(qtFileFilter(u"Wav äänet (*.wav)|*.wav"), u"Wav äänet (*.wav)"_qs);
     EXPECT_EQ(qtFileFilter(u"Kaikki|*.*"), u"Kaikki (*.*)"_qs);
     EXPECT_EQ(qtFileFilter(u"Ohjelmat  (*.exe)|*.exe|Kaikki|*"),

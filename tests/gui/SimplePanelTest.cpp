@@ -18,9 +18,15 @@ const QColor border(0, 0, 255);
 const QColor light(255, 255, 255);
 const QColor shadow(0, 0, 0);
 
-ColorRef refOf(const QColor& c) { return ColorRef::rgb(c.red(), c.green(), c.blue()); }
+ColorRef refOf(const QColor& c)
+{
+    return ColorRef::rgb(c.red(), c.green(), c.blue());
+}
 
-QImage drawn(SimplePanel& panel) { return panel.grab().toImage(); }
+QImage drawn(SimplePanel& panel)
+{
+    return panel.grab().toImage();
+}
 } // namespace
 
 struct BevelCase {
@@ -104,4 +110,14 @@ TEST(SimplePanel, DesktopColoursFollowThePalette)
     EXPECT_EQ(image.pixelColor(10, 10).name(), u"#0ac81e"_qs);
     EXPECT_EQ(image.pixelColor(0, 0).name(), u"#faf0e6"_qs);
     EXPECT_EQ(image.pixelColor(19, 19).name(), u"#281e14"_qs);
+}
+
+TEST(SimplePanel, StyleGivenAtConstructionSetsTheMargins)
+{
+    const SimplePanel plain;
+    EXPECT_EQ(plain.bevelStyle(), Bevel::None);
+    EXPECT_EQ(plain.contentsMargins(), QMargins(0, 0, 0, 0));
+    const SimplePanel raised(nullptr, Bevel::RaisedInner);
+    EXPECT_EQ(raised.bevelStyle(), Bevel::RaisedInner);
+    EXPECT_EQ(raised.contentsMargins(), QMargins(1, 1, 1, 1));
 }

@@ -42,8 +42,14 @@ protected:
     QTemporaryDir dir;
 };
 
-QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-QColor desktop(SystemColor c) { return resolveColor(ColorRef::system(c)); }
+QColor rgb(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+QColor desktop(SystemColor c)
+{
+    return resolveColor(ColorRef::system(c));
+}
 } // namespace
 
 using SplashLayout = SplashFolder;

@@ -2,8 +2,8 @@
 // first showing centred or at the restored position, and a later copy bringing it forward.
 #include "tests/gui/FormFixture.h"
 
-#include "shell/MuutUnit.h"
 #include "platform/TrayIcon.h"
+#include "shell/MuutUnit.h"
 #include "shell/Startup.h"
 
 #include <QFile>

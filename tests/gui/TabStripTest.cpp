@@ -18,7 +18,8 @@ struct SelectionRow {
 
 class SelectionRuleTest : public ::testing::TestWithParam<SelectionRow> {};
 
-TEST_P(SelectionRuleTest, SelectsOnlyAVisibleEnabledTab) {
+TEST_P(SelectionRuleTest, SelectsOnlyAVisibleEnabledTab)
+{
     TabStrip strip;
     for (const char16_t* caption : {u"A", u"B", u"C", u"D"})
         strip.addTab(QString::fromUtf16(caption));
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Tabs, SelectionRuleTest,
                                            SelectionRow{"FromNoneToAVisibleTab", -1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TabStrip, IndexOperationsOutsideTheTabsAreListErrors) {
+TEST(TabStrip, IndexOperationsOutsideTheTabsAreListErrors)
+{
     TabStrip strip;
     strip.addTab(u"A"_qs);
     EXPECT_THROW(strip.setTabVisible(1, false), EListError);
@@ -51,13 +53,15 @@ TEST(TabStrip, IndexOperationsOutsideTheTabsAreListErrors) {
     EXPECT_THROW(strip.tabCaption(1), EListError);
 }
 
-TEST_F(FormTest, WithTV1HiddenTheFirstTabIsRefusedAndCNNStaysSelected) {
+TEST_F(FormTest, WithTV1HiddenTheFirstTabIsRefusedAndCNNStaysSelected)
+{
     form->Valitutlist->item(0)->setCheckState(Qt::Unchecked);
     form->notebok->setTabIndex(0);
     EXPECT_EQ(form->notebok->tabIndex(), 13);
 }
 
-TEST_F(FormTest, ClickingATabSelectsItAndShowsItsDay) {
+TEST_F(FormTest, ClickingATabSelectsItAndShowsItsDay)
+{
     form->SelectedDate = u"15.6.1998"_qs;
     form->SelectedWeekday = 2;
     form->Button9Click();
@@ -72,7 +76,8 @@ TEST_F(FormTest, ClickingATabSelectsItAndShowsItsDay) {
     EXPECT_TRUE(form->HeadLabel1->caption().startsWith(u"MTV3 - "_qs));
 }
 
-TEST_F(FormTest, ClickingADisabledTabDoesNothing) {
+TEST_F(FormTest, ClickingADisabledTabDoesNothing)
+{
     form->notebok->setTabIndex(0);
     form->notebok->setTabEnabled(12, false);
     click(form->notebok, form->notebok->tabRect(12).center());
@@ -80,7 +85,8 @@ TEST_F(FormTest, ClickingADisabledTabDoesNothing) {
     EXPECT_EQ(form->SelectedChannel, QString());
 }
 
-TEST_F(FormTest, TabsThatDoNotFitScrollIntoView) {
+TEST_F(FormTest, TabsThatDoNotFitScrollIntoView)
+{
     form->resize(558, 270);
     QApplication::processEvents();
     TabStrip& tabs = *form->notebok;

@@ -1,6 +1,6 @@
 // The channel table, the fetch rows, the addresses and the composed-name lookup.
-#include "platform/ComponentLookup.h"
 #include "schedule/ChannelTable.h"
+#include "platform/ComponentLookup.h"
 #include "tests/Printers.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +42,18 @@ TEST_P(FetchRows, ChooseSlotAndFile)
     EXPECT_EQ(QStringView(row->tempFile), QStringView(c.tempFile));
     EXPECT_EQ(row->hourOffset, c.hourOffset);
 }
-INSTANTIATE_TEST_SUITE_P(ChannelTable, FetchRows,
-    ::testing::Values(RowCase{"TV1", SourceFamily::Finnish, u"TV1", u"t01", 1, u"tmp1", 0},
-                      RowCase{"Nelonen", SourceFamily::Finnish, u"Nelonen", u"t05", 2, u"tmp2", 0},
-                      RowCase{"SvtEuropa", SourceFamily::Finnish, u"SVT Europa", u"t04", 1, u"tmp1", 0},
-                      RowCase{"Cinema", SourceFamily::Finnish, u"TV1000 Cinema", u"t12", 4, u"tmp4", 0},
-                      RowCase{"Svt2", SourceFamily::Swedish, u"SVT 2", u"2", 1, u"tmp2", 0},
-                      RowCase{"Mtv", SourceFamily::International, u"MTV", u"mtv.html", 2, u"tmp2", 1},
-                      RowCase{"Eurosport", SourceFamily::International, u"Eurosport", u"sky_eurosport.html", 3, u"tmp3", 2},
-                      RowCase{"Cnn", SourceFamily::International, u"CNN", u"cnn.html", 2, u"tmp2", 0}),
+INSTANTIATE_TEST_SUITE_P(
+    ChannelTable, FetchRows,
+    ::testing::Values(
+        RowCase{"TV1", SourceFamily::Finnish, u"TV1", u"t01", 1, u"tmp1", 0},
+        RowCase{"Nelonen", SourceFamily::Finnish, u"Nelonen", u"t05", 2, u"tmp2", 0},
+        RowCase{"SvtEuropa", SourceFamily::Finnish, u"SVT Europa", u"t04", 1, u"tmp1", 0},
+        RowCase{"Cinema", SourceFamily::Finnish, u"TV1000 Cinema", u"t12", 4, u"tmp4", 0},
+        RowCase{"Svt2", SourceFamily::Swedish, u"SVT 2", u"2", 1, u"tmp2", 0},
+        RowCase{"Mtv", SourceFamily::International, u"MTV", u"mtv.html", 2, u"tmp2", 1},
+        RowCase{"Eurosport", SourceFamily::International, u"Eurosport", u"sky_eurosport.html", 3,
+                u"tmp3", 2},
+        RowCase{"Cnn", SourceFamily::International, u"CNN", u"cnn.html", 2, u"tmp2", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelTable, FamiliesBasicChannelsAndDayViewLists)
@@ -73,7 +76,8 @@ TEST(ChannelTable, PagePaths)
               u"/ohjelmatiedot/t01/98/25/2.html"_qs);
     EXPECT_EQ(finnishPagePath(u"t05", 5, finnishDayPage(u"Sunnuntai")),
               u"/ohjelmatiedot/t05/98/5/7.html"_qs);
-    EXPECT_EQ(finnishPagePath(u"t01", 5, finnishDayPage(u"maanantai")), u"/ohjelmatiedot/t01/98/5/"_qs);
+    EXPECT_EQ(finnishPagePath(u"t01", 5, finnishDayPage(u"maanantai")),
+              u"/ohjelmatiedot/t01/98/5/"_qs);
     EXPECT_EQ(swedishPagePath(u"2", swedishDayPage(u"Lauantai")), u"/tabl/v42/2lor.html"_qs);
     EXPECT_EQ(swedishPagePath(u"1", swedishDayPage(u"Sunnuntai")), u"/tabl/v42/1son.html"_qs);
     EXPECT_EQ(internationalPagePath(u"cnn.html"), u"/tv/schedules/cnn.html"_qs);

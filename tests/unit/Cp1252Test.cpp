@@ -21,7 +21,8 @@ TEST(Cp1252, EveryByteRoundTrips)
 
 TEST(Cp1252, FinnishLettersAndTheHighRange)
 {
-    EXPECT_EQ(encodeCp1252(u"Kaytössä Hälytys Ääni"), QByteArray("Kayt\xF6ss\xE4 H\xE4lytys \xC4\xE4ni"));
+    EXPECT_EQ(encodeCp1252(u"Kaytössä Hälytys Ääni"),
+              QByteArray("Kayt\xF6ss\xE4 H\xE4lytys \xC4\xE4ni"));
     EXPECT_EQ(decodeCp1252("\x80\x85\x96\x9F"), u"€…–Ÿ"_qs);
     EXPECT_EQ(decodeCp1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D"_qs);
     EXPECT_EQ(encodeCp1252(u"日"), QByteArray("?"));

@@ -14,7 +14,8 @@
 using namespace qem;
 
 namespace {
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
@@ -22,7 +23,8 @@ QByteArray readFile(const QString& path) {
 
 class DayFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setExecutableFolderForTesting(folder.path());
         lines.append(u"Maanantai, 5.7.1998"_qs);
         lines.append(u"18.00 Uutiset"_qs);
@@ -36,12 +38,14 @@ protected:
 };
 } // namespace
 
-TEST_F(DayFileTest, PathKeepsTheChannelNameAsItStands) {
+TEST_F(DayFileTest, PathKeepsTheChannelNameAsItStands)
+{
     EXPECT_EQ(dayFilePath(u"Canal+ Gold", u"5.7.1998"), tiedot() + u"Canal+ Gold-5.7.1998.QEM");
     EXPECT_EQ(dayFilePath(u"TV1", u"21.12.2026"), tiedot() + u"TV1-21.12.2026.QEM");
 }
 
-TEST_F(DayFileTest, SaveWritesCrLfAfterEveryLineAndReplacesTheFileWhole) {
+TEST_F(DayFileTest, SaveWritesCrLfAfterEveryLineAndReplacesTheFileWhole)
+{
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"tiedot"_qs));
     const QString path = tiedot() + u"Canal+ Gold-5.7.1998.QEM";
     QFile old(path);
@@ -56,7 +60,8 @@ TEST_F(DayFileTest, SaveWritesCrLfAfterEveryLineAndReplacesTheFileWhole) {
     EXPECT_EQ(QDir(tiedot()).entryList(QDir::Files), QStringList{u"Canal+ Gold-5.7.1998.QEM"_qs});
 }
 
-TEST_F(DayFileTest, MissingFolderCannotBeCreated) {
+TEST_F(DayFileTest, MissingFolderCannotBeCreated)
+{
     try {
         saveDayFile(lines, u"TV1", u"15.6.1998");
         FAIL() << "saved without a tiedot folder";
@@ -66,7 +71,8 @@ TEST_F(DayFileTest, MissingFolderCannotBeCreated) {
     EXPECT_FALSE(QDir(tiedot()).exists()) << "the folder is never created";
 }
 
-TEST_F(DayFileTest, DateWithAPathSeparatorNeverReachesAnotherFolder) {
+TEST_F(DayFileTest, DateWithAPathSeparatorNeverReachesAnotherFolder)
+{
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"tiedot/TV1-15/6"_qs));
     for (const QStringView date : {u"15/6/1998", u"15\\6\\1998"}) {
         try {

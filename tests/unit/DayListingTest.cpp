@@ -17,7 +17,8 @@ struct PairsRow {
 
 class ProgrammePairsTest : public ::testing::TestWithParam<PairsRow> {};
 
-TEST_P(ProgrammePairsTest, TakesWholePairsFromTheFront) {
+TEST_P(ProgrammePairsTest, TakesWholePairsFromTheFront)
+{
     LineList lines;
     lines.setLines(GetParam().lines);
     const ProgrammeLines taken = takeProgrammePairs(lines);
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairsRow{"ShortInformationIsTaken", {u"7.00 A"_qs, u""_qs}, {u"7.00 A"_qs}, {u""_qs}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DayListing, Headings) {
+TEST(DayListing, Headings)
+{
     EXPECT_EQ(dayViewHeading(u"Canal+ Gold", u"Maanantai, 15.6.1998"),
               u"Canal+ Gold, Maanantai, 15.6.1998"_qs);
     EXPECT_EQ(noDayDataHeading(u"SVT 1", u"Sunnuntai", u"21.6.1998"),

@@ -10,13 +10,15 @@
 using namespace qem;
 
 namespace {
-QString convert(ConverterSlot& slot) {
+QString convert(ConverterSlot& slot)
+{
     return convertFinnishPage(slot.page, slot.titles, slot.infos, slot.dayFile, u"TV1",
                               u"Maanantai", slot.showTitleStrip());
 }
 } // namespace
 
-TEST(FinnishConverter, ConvertsADayPage) {
+TEST(FinnishConverter, ConvertsADayPage)
+{
     ConverterSlot slot;
     slot.loadPage("finnish-tv1.html");
 
@@ -45,13 +47,15 @@ struct FinnishDateCase {
 
 class FinnishPageDate : public ::testing::TestWithParam<FinnishDateCase> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setClockForTesting([] { return QDateTime(QDate(2026, 12, 21), QTime(12, 0)); });
     }
     void TearDown() override { setClockForTesting({}); }
 };
 
-TEST_P(FinnishPageDate, ReadsTheTitleOrLeavesEverythingAsItWas) {
+TEST_P(FinnishPageDate, ReadsTheTitleOrLeavesEverythingAsItWas)
+{
     const FinnishDateCase& c = GetParam();
     ConverterSlot slot;
     const QStringList page = c.head + QStringList{u"<DL>"_qs, u"<DT><B>18.00 Uutiset</B>"_qs};
@@ -152,7 +156,8 @@ struct FinnishRoundsCase {
 
 class FinnishRounds : public ::testing::TestWithParam<FinnishRoundsCase> {};
 
-TEST_P(FinnishRounds, TakeProgrammesByPosition) {
+TEST_P(FinnishRounds, TakeProgrammesByPosition)
+{
     const FinnishRoundsCase& c = GetParam();
     ConverterSlot slot;
     slot.setPage(QStringList{u"<HTML>"_qs, u"<TITLE>TV1 15.6.1998</TITLE>"_qs} + c.body);
@@ -211,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FinnishRoundCount : public ::testing::TestWithParam<int> {};
 
-TEST_P(FinnishRoundCount, IsHalfTheLinesAfterTheHead) {
+TEST_P(FinnishRoundCount, IsHalfTheLinesAfterTheHead)
+{
     ConverterSlot slot;
     QStringList page{u"<HTML>"_qs, u"<TITLE>TV1 15.6.1998</TITLE>"_qs, u"<DL>"_qs};
     for (int i = 0; i < GetParam(); ++i)
@@ -229,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(FinnishConverter, FinnishRoundCount, ::testing::Values(
                          [](const auto& info) { return std::to_string(info.param) + "Lines"; });
 
 // On New Year's Day the week began in the old year, and the week fetch asks for its Monday too.
-TEST(FinnishConverter, ReadsTheOldYearOfThisWeeksFirstDays) {
+TEST(FinnishConverter, ReadsTheOldYearOfThisWeeksFirstDays)
+{
     setClockForTesting([] { return QDateTime(QDate(2027, 1, 1), QTime(10, 0)); });
     ConverterSlot slot;
     slot.setPage({u"<HTML>"_qs, u"<TITLE>TV1 Maanantai 28.12.2026</TITLE>"_qs, u"<DL>"_qs});

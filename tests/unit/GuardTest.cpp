@@ -1,6 +1,6 @@
 // The default handler's text and the guard around handlers.
-#include "platform/Errors.h"
 #include "platform/Guard.h"
+#include "platform/Errors.h"
 #include "tests/Printers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The settings file's private-profile rules, on bytes and on a real file.
-#include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/Errors.h"
 #include "tests/Printers.h"
 
 #include <QFile>
@@ -44,7 +44,8 @@ TEST_P(IniRead, FindsAndTrims)
               QString::fromUtf16(c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ini, IniRead,
+INSTANTIATE_TEST_SUITE_P(
+    Ini, IniRead,
     ::testing::Values(ReadCase{"caseInsensitiveNames", u"Kanavat", u"Kaytössä", u"1111"},
                       ReadCase{"doubleQuotesAndBlanks", u"weppi", u"proxyip", u"127.0.0.1"},
                       ReadCase{"singleQuotes", u"Weppi", u"ProxyPort", u"8080"},
@@ -75,24 +76,25 @@ class IniWrite : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(IniWrite, ChangesOnlyTheKey)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(ini::withValue(c.before, QStringView(c.section), QStringView(c.key),
-                             QStringView(c.value)),
-              c.after);
+    EXPECT_EQ(
+        ini::withValue(c.before, QStringView(c.section), QStringView(c.key), QStringView(c.value)),
+        c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ini, IniWrite,
-    ::testing::Values(
-        WriteCase{"replaceInPlace", "[a]\r\nx = old\r\ny=2\r\n", u"A", u"X", u"new",
-                  "[a]\r\nX=new\r\ny=2\r\n"},
-        WriteCase{"appendToSection", "[a]\r\nx=1\r\n\r\n[b]\r\nz=3\n", u"a", u"y", u"2",
-                  "[a]\r\nx=1\r\ny=2\r\n\r\n[b]\r\nz=3\n"},
-        WriteCase{"appendToEmptySection", "[a]\r\n[b]\r\n", u"a", u"y", u"2",
-                  "[a]\r\ny=2\r\n[b]\r\n"},
-        WriteCase{"appendSection", "; c\r\n[a]\r\nx=1", u"Muut", u"StartTray", u"0",
-                  "; c\r\n[a]\r\nx=1\r\n[Muut]\r\nStartTray=0\r\n"},
-        WriteCase{"emptyFile", "", u"Hälytys", u"Ääni", u"1", "[H\xE4lytys]\r\n\xC4\xE4ni=1\r\n"},
-        WriteCase{"sameNameLaterSectionUntouched", "[a]\r\n[b]\r\nx=1\r\n[a]\r\n", u"a", u"x",
-                  u"2", "[a]\r\nx=2\r\n[b]\r\nx=1\r\n[a]\r\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Ini, IniWrite,
+    ::testing::Values(WriteCase{"replaceInPlace", "[a]\r\nx = old\r\ny=2\r\n", u"A", u"X", u"new",
+                                "[a]\r\nX=new\r\ny=2\r\n"},
+                      WriteCase{"appendToSection", "[a]\r\nx=1\r\n\r\n[b]\r\nz=3\n", u"a", u"y",
+                                u"2", "[a]\r\nx=1\r\ny=2\r\n\r\n[b]\r\nz=3\n"},
+                      WriteCase{"appendToEmptySection", "[a]\r\n[b]\r\n", u"a", u"y", u"2",
+                                "[a]\r\ny=2\r\n[b]\r\n"},
+                      WriteCase{"appendSection", "; c\r\n[a]\r\nx=1", u"Muut", u"StartTray", u"0",
+                                "; c\r\n[a]\r\nx=1\r\n[Muut]\r\nStartTray=0\r\n"},
+                      WriteCase{"emptyFile", "", u"Hälytys", u"Ääni", u"1",
+                                "[H\xE4lytys]\r\n\xC4\xE4ni=1\r\n"},
+                      WriteCase{"sameNameLaterSectionUntouched", "[a]\r\n[b]\r\nx=1\r\n[a]\r\n",
+                                u"a", u"x", u"2", "[a]\r\nx=2\r\n[b]\r\nx=1\r\n[a]\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, EachWriteReplacesTheFileAndKeepsOtherLines)

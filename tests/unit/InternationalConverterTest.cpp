@@ -9,7 +9,8 @@
 using namespace qem;
 
 namespace {
-void convert(ConverterSlot& slot, int hourOffset) {
+void convert(ConverterSlot& slot, int hourOffset)
+{
     convertInternationalPage(slot.page, slot.titles, slot.infos, slot.dayFile, u"MTV", u"15.6.1998",
                              hourOffset, slot.showTitleStrip());
 }
@@ -17,13 +18,15 @@ void convert(ConverterSlot& slot, int hourOffset) {
 const QString tableMarker = u"<TABLE CELLPADDING=0 CELLSPACING=3 BORDER=0>"_qs;
 
 // One programme row of eight lines.
-QStringList row(const QString& timeLine, const QString& titleLine, const QString& description) {
+QStringList row(const QString& timeLine, const QString& titleLine, const QString& description)
+{
     return {u"<TR>"_qs, timeLine,  u"<TD>"_qs,  u"</TD>"_qs,
             u"<TD>"_qs, titleLine, description, u"</TD></TR>"_qs};
 }
 } // namespace
 
-TEST(InternationalConverter, ConvertsAChannelPage) {
+TEST(InternationalConverter, ConvertsAChannelPage)
+{
     ConverterSlot slot;
     slot.loadPage("international-mtv.html");
 
@@ -50,7 +53,8 @@ struct PageTimeCase {
 
 class PageTimeConversion : public ::testing::TestWithParam<PageTimeCase> {};
 
-TEST_P(PageTimeConversion, GivesTwoHourDigitsWithTheOffset) {
+TEST_P(PageTimeConversion, GivesTwoHourDigitsWithTheOffset)
+{
     const PageTimeCase& c = GetParam();
     for (int offset = 0; offset < 3; ++offset) {
         const PageTime time = convertPageTime(c.pageTime, offset);
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageTimeCase{"singleDigitMinute", u"7.5pm", {u"07.5p", u"07.5p", u"07.5p"}, DayHalf::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(InternationalConverter, HourThatIsNoNumberIsAConversionError) {
+TEST(InternationalConverter, HourThatIsNoNumberIsAConversionError)
+{
     for (const auto& [text, rejected] :
          {std::pair{u"1930", u""}, std::pair{u".30pm", u""}, std::pair{u"x7.30pm", u"x7"}}) {
         try {
@@ -103,7 +108,8 @@ struct InternationalPageCase {
 
 class InternationalPage : public ::testing::TestWithParam<InternationalPageCase> {};
 
-TEST_P(InternationalPage, TakesRowsByPosition) {
+TEST_P(InternationalPage, TakesRowsByPosition)
+{
     const InternationalPageCase& c = GetParam();
     ConverterSlot slot;
     slot.setPage(c.page);
@@ -174,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                               8}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(InternationalConverter, BrokenRowStopsWithTheRowsBeforeItConverted) {
+TEST(InternationalConverter, BrokenRowStopsWithTheRowsBeforeItConverted)
+{
     ConverterSlot slot;
     // The second row lacks a line, so the rounds run past the table into the page's end.
     QStringList second = row(u"<B>8.00pm</B>"_qs, u"<B>B</B>"_qs, u"  b"_qs);

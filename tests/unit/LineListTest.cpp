@@ -1,6 +1,6 @@
 // Line lists and the page buffer over text files.
-#include "platform/Errors.h"
 #include "platform/LineList.h"
+#include "platform/Errors.h"
 #include "platform/PageBuffer.h"
 #include "tests/Printers.h"
 
@@ -47,14 +47,16 @@ TEST_P(LineListLoad, SplitsAtEveryKindOfLineEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(LineList, LineListLoad,
-    ::testing::Values(SplitCase{"crlf", "a\r\nb\r\n", {u"a"_qs, u"b"_qs}},
-                      SplitCase{"lf", "a\nb", {u"a"_qs, u"b"_qs}},
-                      SplitCase{"cr", "a\rb\r", {u"a"_qs, u"b"_qs}},
-                      SplitCase{"mixed", "a\r\n\nb\r\rc", {u"a"_qs, u""_qs, u"b"_qs, u""_qs, u"c"_qs}},
-                      SplitCase{"emptyLines", "\r\n\r\n", {u""_qs, u""_qs}},
-                      SplitCase{"empty", "", {}},
-                      SplitCase{"cp1252", "H\xE4lytys", {u"Hälytys"_qs}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(SplitCase{"crlf", "a\r\nb\r\n", {u"a"_qs, u"b"_qs}},
+                                           SplitCase{"lf", "a\nb", {u"a"_qs, u"b"_qs}},
+                                           SplitCase{"cr", "a\rb\r", {u"a"_qs, u"b"_qs}},
+                                           SplitCase{"mixed",
+                                                     "a\r\n\nb\r\rc",
+                                                     {u"a"_qs, u""_qs, u"b"_qs, u""_qs, u"c"_qs}},
+                                           SplitCase{"emptyLines", "\r\n\r\n", {u""_qs, u""_qs}},
+                                           SplitCase{"empty", "", {}},
+                                           SplitCase{"cp1252", "H\xE4lytys", {u"Hälytys"_qs}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineList, SavesCrLfAfterEveryLineAndReplacesTheFile)
 {

@@ -7,7 +7,8 @@
 using namespace qem;
 
 namespace {
-QDateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0) {
+QDateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
+{
     return QDateTime(QDate(y, m, d), QTime(h, min, s));
 }
 } // namespace
@@ -20,12 +21,14 @@ struct AddressCase {
     QDateTime when;
     const char16_t* address;
 };
-void PrintTo(const AddressCase& c, std::ostream* os) {
+void PrintTo(const AddressCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class PageAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
-TEST_P(PageAddressTest, FollowsTheFamilysScheme) {
+TEST_P(PageAddressTest, FollowsTheFamilysScheme)
+{
     const auto& c = GetParam();
     const auto row = fetchRow(c.fetcher, QStringView(c.channel));
     ASSERT_TRUE(row);

@@ -8,7 +8,8 @@
 
 using namespace qem;
 
-TEST(ProgrammeCatalog, EveryDayHoldsFifteenToFortyProgrammesInOrder) {
+TEST(ProgrammeCatalog, EveryDayHoldsFifteenToFortyProgrammesInOrder)
+{
     for (const Channel& c : ChannelTable) {
         const QStringView channel(c.name);
         for (QDate date(2026, 1, 1); date.year() == 2026; date = date.addDays(1)) {
@@ -22,7 +23,8 @@ TEST(ProgrammeCatalog, EveryDayHoldsFifteenToFortyProgrammesInOrder) {
     }
 }
 
-TEST(ProgrammeCatalog, AFilmIsShownOnceADay) {
+TEST(ProgrammeCatalog, AFilmIsShownOnceADay)
+{
     const QList<Programme> day = dayProgrammes(u"TV1000", QDate(2026, 6, 17));
     QStringList films;
     for (const Programme& p : day)

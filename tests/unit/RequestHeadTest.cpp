@@ -11,12 +11,14 @@ struct TargetCase {
     const char* target;
     const char* path;
 };
-void PrintTo(const TargetCase& c, std::ostream* os) {
+void PrintTo(const TargetCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class TargetPathTest : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(TargetPathTest, TakesThePathAlone) {
+TEST_P(TargetPathTest, TakesThePathAlone)
+{
     EXPECT_EQ(targetPath(GetParam().target), QByteArray(GetParam().path));
 }
 
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"AbsoluteWithoutPath", "http://host.invalid", "/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RequestHead, ReadsTheRequestLineAndHostOnceTheHeadIsComplete) {
+TEST(RequestHead, ReadsTheRequestLineAndHostOnceTheHeadIsComplete)
+{
     const QByteArray partial = "GET http://finnish.schedules.invalid/x HTTP/1.1\r\nHost: fin";
     EXPECT_EQ(requestHeadLength(partial), -1);
     const QByteArray whole = partial + "nish.schedules.invalid\r\nAccept: */*\r\n\r\nrest";

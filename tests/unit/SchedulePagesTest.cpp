@@ -26,24 +26,28 @@ struct Listing {
     bool tableEnded = true; // international: the rounds stopped at the table's end
 };
 
-QStringList pageLines(const QByteArray& bytes) {
+QStringList pageLines(const QByteArray& bytes)
+{
     return splitLines(decodeCp1252(bytes));
 }
 
-bool startsWith4(const QString& line, QStringView marker) {
+bool startsWith4(const QString& line, QStringView marker)
+{
     return copy(line, 1, 4) == marker;
 }
 
 // The number of lines up to the next programme line; the previous count when there is none.
 qsizetype informationCount(const QStringList& lines, qsizetype from, QStringView marker,
-                           qsizetype previous) {
+                           qsizetype previous)
+{
     for (qsizetype i = from; i < lines.size(); ++i)
         if (startsWith4(lines[i], marker))
             return i - from;
     return previous;
 }
 
-Listing readFinnish(const QStringList& page) {
+Listing readFinnish(const QStringList& page)
+{
     Listing out;
     QString t = page.value(1);
     t = pos(u"</TITLE>", t) ? copy(t, 1, pos(u"</TITLE>", t) - 1) : QString();
@@ -72,7 +76,8 @@ Listing readFinnish(const QStringList& page) {
     return out;
 }
 
-Listing readSwedish(const QStringList& page) {
+Listing readSwedish(const QStringList& page)
+{
     Listing out;
     const QString s = page.value(2);
     const qsizetype end = pos(u"</TITLE>", s);
@@ -98,12 +103,14 @@ Listing readSwedish(const QStringList& page) {
     return out;
 }
 
-QString boldCut(const QString& line) {
+QString boldCut(const QString& line)
+{
     const QString rest = copyFrom(line, pos(u"<B>", line) + 3);
     return pos(u"</B>", rest) ? copy(rest, 1, pos(u"</B>", rest) - 1) : QString();
 }
 
-Listing readInternational(const QStringList& page, int hourOffset) {
+Listing readInternational(const QStringList& page, int hourOffset)
+{
     const QString tableMarker = u"<TABLE CELLPADDING=0 CELLSPACING=3 BORDER=0>"_qs;
     Listing out;
     qsizetype head = -1;
@@ -160,7 +167,8 @@ const QRegularExpression cleanText(u"^[^<>&*\\t ][^<>&*\\t]*$"_qs);
 
 // The listing holds the day's programmes as the server drew them, and nothing of the markup.
 void expectListing(const Listing& listing, const QList<Programme>& day, int hourOffset,
-                   QStringView infoEnd) {
+                   QStringView infoEnd)
+{
     EXPECT_GE(day.size(), 15);
     EXPECT_LE(day.size(), 40);
     ASSERT_EQ(listing.titles.size(), day.size());
@@ -176,11 +184,13 @@ void expectListing(const Listing& listing, const QList<Programme>& day, int hour
     }
 }
 
-QString swedishChannel(QStringView digit) {
+QString swedishChannel(QStringView digit)
+{
     return u"SVT "_qs + digit;
 }
 
-QDate sundayOnOrBefore(QDate d) {
+QDate sundayOnOrBefore(QDate d)
+{
     return d.addDays(1 - weekdayNumber(d));
 }
 
@@ -188,14 +198,16 @@ struct ClockCase {
     const char* name;
     QDateTime now;
 };
-void PrintTo(const ClockCase& c, std::ostream* os) {
+void PrintTo(const ClockCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class ServerPages : public ::testing::TestWithParam<ClockCase> {};
 
 } // namespace
 
-TEST_P(ServerPages, FinnishDayPagesReadAsTheirWeeksListings) {
+TEST_P(ServerPages, FinnishDayPagesReadAsTheirWeeksListings)
+{
     const QDateTime now = GetParam().now;
     const QDate sunday = sundayOnOrBefore(now.date());
     for (const Channel& c : ChannelTable) {
@@ -227,7 +239,8 @@ TEST_P(ServerPages, FinnishDayPagesReadAsTheirWeeksListings) {
     }
 }
 
-TEST_P(ServerPages, SwedishDayPagesReadAsTheirWeeksListings) {
+TEST_P(ServerPages, SwedishDayPagesReadAsTheirWeeksListings)
+{
     const QDateTime now = GetParam().now;
     const QDate sunday = sundayOnOrBefore(now.date());
     for (const char16_t* digit : {u"1", u"2"}) {
@@ -251,7 +264,8 @@ TEST_P(ServerPages, SwedishDayPagesReadAsTheirWeeksListings) {
     }
 }
 
-TEST_P(ServerPages, InternationalPagesReadAsTodaysListings) {
+TEST_P(ServerPages, InternationalPagesReadAsTodaysListings)
+{
     const QDateTime now = GetParam().now;
     for (const Channel& c : ChannelTable) {
         if (c.family != SourceFamily::International)
@@ -268,7 +282,8 @@ TEST_P(ServerPages, InternationalPagesReadAsTodaysListings) {
     }
 }
 
-TEST_P(ServerPages, FinnishPagesSpeakFinnishInCp1252) {
+TEST_P(ServerPages, FinnishPagesSpeakFinnishInCp1252)
+{
     const QDateTime now = GetParam().now;
     const auto page = schedulePage(finnishPagePath(u"t01", WeekNumber(now), u"3.html"), now);
     ASSERT_TRUE(page);
@@ -287,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"LeapYearEnd", QDateTime(QDate(2000, 12, 30), QTime(23, 59))}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SchedulePages, SameDayGivesTheSamePageAndChannelsDiffer) {
+TEST(SchedulePages, SameDayGivesTheSamePageAndChannelsDiffer)
+{
     const QDateTime now(QDate(2026, 6, 17), QTime(10, 0));
     const auto tv1 = schedulePage(u"/ohjelmatiedot/t01/98/25/3.html", now);
     EXPECT_EQ(tv1, schedulePage(u"/ohjelmatiedot/t01/98/25/3.html", now.addSecs(3600)));
@@ -302,12 +318,14 @@ struct MissingCase {
     const char* name;
     const char16_t* path;
 };
-void PrintTo(const MissingCase& c, std::ostream* os) {
+void PrintTo(const MissingCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class MissingPages : public ::testing::TestWithParam<MissingCase> {};
 
-TEST_P(MissingPages, AreNotFound) {
+TEST_P(MissingPages, AreNotFound)
+{
     EXPECT_FALSE(
         schedulePage(QStringView(GetParam().path), QDateTime(QDate(2026, 6, 17), QTime(10, 0))));
 }
@@ -332,12 +350,14 @@ struct WeekCase {
     QDate today;
     QDate sunday; // invalid: none
 };
-void PrintTo(const WeekCase& c, std::ostream* os) {
+void PrintTo(const WeekCase& c, std::ostream* os)
+{
     *os << c.name;
 }
 class WeekSundayTest : public ::testing::TestWithParam<WeekCase> {};
 
-TEST_P(WeekSundayTest, FindsTheWeekNearToday) {
+TEST_P(WeekSundayTest, FindsTheWeekNearToday)
+{
     const auto& c = GetParam();
     const auto sunday = weekSunday(c.weekNumber, c.today);
     EXPECT_EQ(sunday.value_or(QDate()), c.sunday);

@@ -8,19 +8,22 @@
 using namespace qem;
 
 namespace {
-void convert(ConverterSlot& slot) {
+void convert(ConverterSlot& slot)
+{
     convertSwedishPage(slot.page, slot.titles, slot.infos, u"SVT 1", u"Maanantai",
                        slot.showTitleStrip());
 }
 
 // The eight head lines, the title on the third.
-QStringList head(const QString& titleLine = u"<TITLE>SVT1 tablå 15 juni</TITLE>"_qs) {
+QStringList head(const QString& titleLine = u"<TITLE>SVT1 tablå 15 juni</TITLE>"_qs)
+{
     return {u"<HTML>"_qs, u"<HEAD>"_qs, titleLine,      u"</HEAD>"_qs,
             u"<BODY>"_qs, u"<H1>"_qs,   u"<p>x</p>"_qs, u"<hr>"_qs};
 }
 } // namespace
 
-TEST(SwedishConverter, ConvertsADayPageAndStoresNothing) {
+TEST(SwedishConverter, ConvertsADayPageAndStoresNothing)
+{
     ConverterSlot slot;
     slot.loadPage("swedish-svt1.html");
 
@@ -44,7 +47,8 @@ struct SwedishDayTextCase {
 
 class SwedishPageDayText : public ::testing::TestWithParam<SwedishDayTextCase> {};
 
-TEST_P(SwedishPageDayText, JoinsTheThirdAndFourthWords) {
+TEST_P(SwedishPageDayText, JoinsTheThirdAndFourthWords)
+{
     ConverterSlot slot;
     slot.setPage(head(GetParam().titleLine));
     convert(slot);
@@ -73,7 +77,8 @@ struct SwedishRoundsCase {
 
 class SwedishRounds : public ::testing::TestWithParam<SwedishRoundsCase> {};
 
-TEST_P(SwedishRounds, TakeProgrammesByPosition) {
+TEST_P(SwedishRounds, TakeProgrammesByPosition)
+{
     const SwedishRoundsCase& c = GetParam();
     ConverterSlot slot;
     slot.setPage(head() + c.afterHead);
@@ -108,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {u"ab"_qs, u""_qs, u""_qs}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SwedishConverter, EightHeadLinesGoEvenWhenTheyHoldProgrammes) {
+TEST(SwedishConverter, EightHeadLinesGoEvenWhenTheyHoldProgrammes)
+{
     ConverterSlot slot;
     slot.setPage({u"<HTML>"_qs, u"<HEAD>"_qs, u"<TITLE>SVT1 tablå 15 juni</TITLE>"_qs,
                   u"<p><b>06.00 Morgon</b>"_qs, u"a"_qs, u"<p><b>07.00 Nyheter</b>"_qs, u"b"_qs,

@@ -1,6 +1,6 @@
 // Text operations counted from 1, and whole-number conversion.
-#include "platform/Errors.h"
 #include "platform/Text.h"
+#include "platform/Errors.h"
 #include "tests/Printers.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +26,17 @@ TEST_P(CopyTest, TakesCharactersFromOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, CopyTest,
-    ::testing::Values(CopyCase{"first", u"abcdef", 1, 3, u"abc"},
-                      CopyCase{"middle", u"abcdef", 3, 2, u"cd"},
-                      CopyCase{"beforeOneStartsAtOne", u"abcdef", -2, 3, u"abc"},
-                      CopyCase{"zeroIndex", u"abcdef", 0, 2, u"ab"},
-                      CopyCase{"pastEnd", u"abcdef", 7, 2, u""},
-                      CopyCase{"lastChar", u"abcdef", 6, 5, u"f"},
-                      CopyCase{"negativeCount", u"abcdef", 2, -1, u""},
-                      CopyCase{"countPastEnd", u"abcdef", 4, 100, u"def"},
-                      CopyCase{"empty", u"", 1, 1, u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(CopyCase{"first", u"abcdef", 1, 3, u"abc"},
+                                           CopyCase{"middle", u"abcdef", 3, 2, u"cd"},
+                                           CopyCase{"beforeOneStartsAtOne", u"abcdef", -2, 3,
+                                                    u"abc"},
+                                           CopyCase{"zeroIndex", u"abcdef", 0, 2, u"ab"},
+                                           CopyCase{"pastEnd", u"abcdef", 7, 2, u""},
+                                           CopyCase{"lastChar", u"abcdef", 6, 5, u"f"},
+                                           CopyCase{"negativeCount", u"abcdef", 2, -1, u""},
+                                           CopyCase{"countPastEnd", u"abcdef", 4, 100, u"def"},
+                                           CopyCase{"empty", u"", 1, 1, u""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Text, PosGivesFirstPositionOrZero)
 {
@@ -57,11 +58,12 @@ TEST_P(StrToIntGood, Reads)
     EXPECT_EQ(strToInt(QStringView(GetParam().text)), GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(Text, StrToIntGood,
-    ::testing::Values(IntCase{"plain", u"15", 15}, IntCase{"leadingZeros", u"05", 5},
-                      IntCase{"minus", u"-3", -3}, IntCase{"plus", u"+7", 7},
-                      IntCase{"max", u"2147483647", 2147483647},
-                      IntCase{"min", u"-2147483648", -2147483647 - 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(IntCase{"plain", u"15", 15},
+                                           IntCase{"leadingZeros", u"05", 5},
+                                           IntCase{"minus", u"-3", -3}, IntCase{"plus", u"+7", 7},
+                                           IntCase{"max", u"2147483647", 2147483647},
+                                           IntCase{"min", u"-2147483648", -2147483647 - 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class StrToIntBad : public ::testing::TestWithParam<const char16_t*> {};
 TEST_P(StrToIntBad, RaisesConvertErrorNamingTheText)
@@ -75,7 +77,7 @@ TEST_P(StrToIntBad, RaisesConvertErrorNamingTheText)
     }
 }
 INSTANTIATE_TEST_SUITE_P(Text, StrToIntBad,
-    ::testing::Values(u"", u" 5", u"5 ", u"1a", u"-", u"+", u"1.5", u"2147483648",
-                      u"-2147483649", u"99999999999999999999"));
+                         ::testing::Values(u"", u" 5", u"5 ", u"1a", u"-", u"+", u"1.5",
+                                           u"2147483648", u"-2147483649", u"99999999999999999999"));
 
 } // namespace

@@ -22,17 +22,16 @@ TEST_P(WeekNumberTest, CountsSundayToSaturdayWeeks)
         << c.d << "." << c.m << "." << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(WeekCalendar, WeekNumberTest,
-    ::testing::Values(WeekCase{1998, 1, 1, 53}, WeekCase{1998, 1, 3, 53},
-                      WeekCase{1998, 1, 4, 2}, WeekCase{1998, 1, 5, 2},
-                      WeekCase{1998, 1, 10, 2}, WeekCase{1998, 1, 11, 3},
+INSTANTIATE_TEST_SUITE_P(
+    WeekCalendar, WeekNumberTest,
+    ::testing::Values(WeekCase{1998, 1, 1, 53}, WeekCase{1998, 1, 3, 53}, WeekCase{1998, 1, 4, 2},
+                      WeekCase{1998, 1, 5, 2}, WeekCase{1998, 1, 10, 2}, WeekCase{1998, 1, 11, 3},
                       WeekCase{1998, 1, 14, 3}, WeekCase{1998, 3, 15, 12},
                       WeekCase{1998, 3, 16, 12}, WeekCase{1998, 6, 15, 25},
                       WeekCase{1998, 12, 26, 52}, WeekCase{1998, 12, 27, 53},
                       WeekCase{1998, 12, 31, 53}, WeekCase{1995, 1, 1, 53},
-                      WeekCase{1995, 1, 7, 53}, WeekCase{1995, 1, 8, 2},
-                      WeekCase{1995, 12, 24, 52}, WeekCase{1995, 12, 31, 53},
-                      WeekCase{2000, 1, 1, 53}, WeekCase{2000, 1, 2, 2},
+                      WeekCase{1995, 1, 7, 53}, WeekCase{1995, 1, 8, 2}, WeekCase{1995, 12, 24, 52},
+                      WeekCase{1995, 12, 31, 53}, WeekCase{2000, 1, 1, 53}, WeekCase{2000, 1, 2, 2},
                       WeekCase{2000, 12, 24, 53}, WeekCase{2000, 12, 31, 54},
                       WeekCase{2026, 12, 21, 52}),
     [](const auto& info) {

@@ -12,18 +12,21 @@ namespace qem {
 namespace {
 
 // The channel of the family whose page code, channel digit or page name is code.
-std::optional<QString> channelOf(SourceFamily family, QStringView code) {
+std::optional<QString> channelOf(SourceFamily family, QStringView code)
+{
     for (const Channel& c : ChannelTable)
         if (c.family == family && code == QStringView(c.pageCode))
             return QString::fromUtf16(c.name);
     return std::nullopt;
 }
 
-QDate sundayOnOrBefore(QDate day) {
+QDate sundayOnOrBefore(QDate day)
+{
     return day.addDays(1 - weekdayNumber(day));
 }
 
-int swedishDayIndex(QStringView page) {
+int swedishDayIndex(QStringView page)
+{
     static const char16_t* pages[] = {u"man", u"tis", u"ons", u"tor", u"fre", u"lor", u"son"};
     for (int i = 0; i < 7; ++i)
         if (page == QStringView(pages[i]))
@@ -31,7 +34,8 @@ int swedishDayIndex(QStringView page) {
     return 0;
 }
 
-std::optional<QByteArray> finnishPage(const QRegularExpressionMatch& m, QDate today) {
+std::optional<QByteArray> finnishPage(const QRegularExpressionMatch& m, QDate today)
+{
     const auto channel = channelOf(SourceFamily::Finnish, m.capturedView(1));
     const auto sunday = weekSunday(m.capturedView(2).toInt(), today);
     if (!channel || !sunday)
@@ -39,7 +43,8 @@ std::optional<QByteArray> finnishPage(const QRegularExpressionMatch& m, QDate to
     return finnishSchedulePage(*channel, sunday->addDays(m.capturedView(3).toInt()));
 }
 
-std::optional<QByteArray> swedishPage(const QRegularExpressionMatch& m, QDate today) {
+std::optional<QByteArray> swedishPage(const QRegularExpressionMatch& m, QDate today)
+{
     const auto channel = channelOf(SourceFamily::Swedish, m.capturedView(1));
     if (!channel)
         return std::nullopt;
@@ -49,7 +54,8 @@ std::optional<QByteArray> swedishPage(const QRegularExpressionMatch& m, QDate to
 
 } // namespace
 
-std::optional<QDate> weekSunday(int weekNumber, QDate today) {
+std::optional<QDate> weekSunday(int weekNumber, QDate today)
+{
     const QDate thisWeek = sundayOnOrBefore(today);
     for (int offset : {0, -7, 7}) {
         const QDate sunday = thisWeek.addDays(offset);
@@ -61,7 +67,8 @@ std::optional<QDate> weekSunday(int weekNumber, QDate today) {
     return std::nullopt;
 }
 
-std::optional<QByteArray> schedulePage(QStringView path, const QDateTime& now) {
+std::optional<QByteArray> schedulePage(QStringView path, const QDateTime& now)
+{
     static const QRegularExpression finnish(
         u"^/ohjelmatiedot/(t\\d\\d)/98/([1-9]\\d?)/([1-7])\\.html$"_qs);
     static const QRegularExpression swedish(

@@ -179,7 +179,8 @@ constexpr int longMinutes = 60;    // followed by a break on the film channels
 constexpr int featureMinutes = 90; // shown once a day
 constexpr int mostProgrammes = 40;
 
-DayShape shapeOf(QStringView channel) {
+DayShape shapeOf(QStringView channel)
+{
     if (channel == u"Canal+" || channel == u"Canal+ Gold" || channel == u"TV1000" ||
         channel == u"TV1000 Cinema")
         return {films, 7 * 60, 23 * 60 + 30, 5, true};
@@ -195,7 +196,8 @@ DayShape shapeOf(QStringView channel) {
 }
 
 // The same line-up for the same channel and day, in every run.
-quint32 seedOf(QStringView channel, QDate date) {
+quint32 seedOf(QStringView channel, QDate date)
+{
     quint32 hash = 2166136261u;
     auto mix = [&hash](quint32 value) {
         hash ^= value;
@@ -213,9 +215,12 @@ class Picker {
 public:
     Picker(const DayShape& shape, QRandomGenerator& random)
         : shape_(shape)
-        , random_(random) {}
+        , random_(random)
+    {
+    }
 
-    const Entry& pick(int minute) {
+    const Entry& pick(int minute)
+    {
         const bool wantShort =
             shape_.breaks && !recent_.empty() && recent_.back()->minutes >= longMinutes;
         std::vector<const Entry*> fitting;
@@ -236,7 +241,8 @@ public:
     }
 
 private:
-    bool fits(const Entry& e, int hour, bool wantShort) const {
+    bool fits(const Entry& e, int hour, bool wantShort) const
+    {
         if (hour < e.fromHour || hour >= e.toHour || (wantShort && e.minutes >= longMinutes))
             return false;
         const auto seen = [&e](const std::vector<const Entry*>& list) {
@@ -254,7 +260,8 @@ private:
 
 } // namespace
 
-QList<Programme> dayProgrammes(QStringView channel, QDate date) {
+QList<Programme> dayProgrammes(QStringView channel, QDate date)
+{
     const DayShape shape = shapeOf(channel);
     QRandomGenerator random(seedOf(channel, date));
     Picker picker(shape, random);

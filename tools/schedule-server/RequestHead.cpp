@@ -5,7 +5,8 @@
 
 namespace qem {
 
-qsizetype requestHeadLength(QByteArrayView buffer) {
+qsizetype requestHeadLength(QByteArrayView buffer)
+{
     const qsizetype crlf = buffer.indexOf("\r\n\r\n");
     const qsizetype lf = buffer.indexOf("\n\n");
     if (crlf >= 0 && (lf < 0 || crlf < lf))
@@ -13,7 +14,8 @@ qsizetype requestHeadLength(QByteArrayView buffer) {
     return lf >= 0 ? lf + 2 : -1;
 }
 
-std::optional<RequestHead> parseRequestHead(QByteArrayView head) {
+std::optional<RequestHead> parseRequestHead(QByteArrayView head)
+{
     const QList<QByteArray> lines = head.toByteArray().split('\n');
     const QList<QByteArray> words = lines.value(0).trimmed().split(' ');
     if (words.size() != 3 || words[0].isEmpty() || words[1].isEmpty() ||
@@ -29,7 +31,8 @@ std::optional<RequestHead> parseRequestHead(QByteArrayView head) {
     return request;
 }
 
-QByteArray targetPath(QByteArrayView target) {
+QByteArray targetPath(QByteArrayView target)
+{
     QByteArrayView rest = target;
     if (const qsizetype scheme = rest.indexOf("://"); scheme >= 0 && !rest.startsWith('/')) {
         rest = rest.sliced(scheme + 3);

@@ -12,29 +12,34 @@
 namespace qem {
 namespace {
 
-QString twoDigits(int n) {
+QString twoDigits(int n)
+{
     return QString::number(n).rightJustified(2, u'0');
 }
 
 // 18.05, as Finnish and Swedish listings write a start.
-QString clockText(QTime t) {
+QString clockText(QTime t)
+{
     return twoDigits(t.hour()) + u'.' + twoDigits(t.minute());
 }
 
 // 7.30pm, 12.15am.
-QString twelveHourText(QTime t) {
+QString twelveHourText(QTime t)
+{
     const int hour = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
     return QString::number(hour) + u'.' + twoDigits(t.minute()) +
            (t.hour() < 12 ? u"am"_qs : u"pm"_qs);
 }
 
-QString swedishDayName(QDate date) {
+QString swedishDayName(QDate date)
+{
     static const char16_t* names[] = {u"måndag", u"tisdag", u"onsdag", u"torsdag",
                                       u"fredag", u"lördag", u"söndag"};
     return QString::fromUtf16(names[date.dayOfWeek() - 1]);
 }
 
-QString swedishMonthName(QDate date) {
+QString swedishMonthName(QDate date)
+{
     static const char16_t* names[] = {u"januari",   u"februari", u"mars",     u"april",
                                       u"maj",       u"juni",     u"juli",     u"augusti",
                                       u"september", u"oktober",  u"november", u"december"};
@@ -42,13 +47,15 @@ QString swedishMonthName(QDate date) {
 }
 
 // The Swedish server's own name for a channel: "SVT 1" is SVT1.
-QString swedishChannelLabel(QStringView channel) {
+QString swedishChannelLabel(QStringView channel)
+{
     QString label = channel.toString();
     label.remove(u' ');
     return label;
 }
 
-QString internationalChannelLabel(QStringView channel) {
+QString internationalChannelLabel(QStringView channel)
+{
     if (channel == u"MTV")
         return u"MTV Europe"_qs;
     if (channel == u"CNN")
@@ -56,13 +63,15 @@ QString internationalChannelLabel(QStringView channel) {
     return channel.toString();
 }
 
-QByteArray pageBytes(const QStringList& lines) {
+QByteArray pageBytes(const QStringList& lines)
+{
     return joinLinesCrLf(lines);
 }
 
 } // namespace
 
-QByteArray finnishSchedulePage(QStringView channel, QDate date) {
+QByteArray finnishSchedulePage(QStringView channel, QDate date)
+{
     const QString day = dayName(weekdayNumber(date)) + u' ' + dateText(date);
     QStringList lines{
         u"<HTML>"_qs,
@@ -81,7 +90,8 @@ QByteArray finnishSchedulePage(QStringView channel, QDate date) {
     return pageBytes(lines);
 }
 
-QByteArray swedishSchedulePage(QStringView channel, QDate date) {
+QByteArray swedishSchedulePage(QStringView channel, QDate date)
+{
     const QString label = swedishChannelLabel(channel);
     QStringList lines{
         u"<HTML>"_qs,
@@ -103,7 +113,8 @@ QByteArray swedishSchedulePage(QStringView channel, QDate date) {
     return pageBytes(lines);
 }
 
-QByteArray internationalSchedulePage(QStringView channel, QDate date) {
+QByteArray internationalSchedulePage(QStringView channel, QDate date)
+{
     const QString label = internationalChannelLabel(channel);
     const QString day =
         QLocale(QLocale::English, QLocale::UnitedKingdom).toString(date, u"dddd d MMMM yyyy"_qs);

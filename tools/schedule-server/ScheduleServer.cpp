@@ -12,7 +12,8 @@
 
 namespace qem {
 
-QByteArray standardReasonPhrase(int status) {
+QByteArray standardReasonPhrase(int status)
+{
     switch (status) {
     case 200:
         return "OK";
@@ -41,13 +42,15 @@ namespace {
 
 constexpr qsizetype longestHead = 64 * 1024;
 
-QByteArray errorPage(int status, const QByteArray& reason) {
+QByteArray errorPage(int status, const QByteArray& reason)
+{
     const QByteArray title = QByteArray::number(status) + ' ' + reason;
     return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><H1>" + reason +
            "</H1></BODY></HTML>\r\n";
 }
 
-QList<QByteArray> piecesOf(const QByteArray& body, const QList<int>& sizes) {
+QList<QByteArray> piecesOf(const QByteArray& body, const QList<int>& sizes)
+{
     QList<QByteArray> pieces;
     qsizetype at = 0;
     for (int size : sizes) {
@@ -69,19 +72,22 @@ public:
     ServerExchange(QTcpSocket* socket, ScheduleServer& server)
         : QObject(&server)
         , server_(server)
-        , socket_(socket) {
+        , socket_(socket)
+    {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { readRequest(); });
         connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     }
 
-    void release() {
+    void release()
+    {
         if (waitingForRelease_)
             sendNextPiece();
     }
 
 private:
-    void readRequest() {
+    void readRequest()
+    {
         if (answered_) {
             socket_->readAll();
             return;
@@ -110,7 +116,8 @@ private:
             startAnswer();
     }
 
-    void prepareAnswer(const RequestHead& head) {
+    void prepareAnswer(const RequestHead& head)
+    {
         std::optional<QByteArray> page;
         if (head.method != "GET")
             status_ = 501;
@@ -125,11 +132,13 @@ private:
         body_ = page ? *page : behaviour_.body.value_or(errorPage(status_, reason_));
     }
 
-    static std::optional<QByteArray> pageOf(const RequestHead& head) {
+    static std::optional<QByteArray> pageOf(const RequestHead& head)
+    {
         return schedulePage(QString::fromLatin1(targetPath(head.target)), now());
     }
 
-    void answerAtOnce(int status) {
+    void answerAtOnce(int status)
+    {
         answered_ = true;
         status_ = status;
         reason_ = standardReasonPhrase(status);
@@ -138,7 +147,8 @@ private:
         startAnswer();
     }
 
-    void startAnswer() {
+    void startAnswer()
+    {
         socket_->write("HTTP/1.1 " + QByteArray::number(status_) + ' ' + reason_ +
                        "\r\nServer: qem-schedule-server"
                        "\r\nContent-Type: text/html; charset=windows-1252"
@@ -148,7 +158,8 @@ private:
         sendNextPiece();
     }
 
-    void sendNextPiece() {
+    void sendNextPiece()
+    {
         waitingForRelease_ = false;
         if (pieces_.isEmpty()) {
             socket_->disconnectFromHost();
@@ -180,38 +191,45 @@ private:
 
 ScheduleServer::ScheduleServer(QObject* parent)
     : QObject(parent)
-    , server_(std::make_unique<QTcpServer>()) {
+    , server_(std::make_unique<QTcpServer>())
+{
     connect(server_.get(), &QTcpServer::newConnection, this, &ScheduleServer::accept);
 }
 
 ScheduleServer::~ScheduleServer() = default;
 
-bool ScheduleServer::listen(quint16 port) {
+bool ScheduleServer::listen(quint16 port)
+{
     return server_->listen(QHostAddress::LocalHost, port);
 }
 
-quint16 ScheduleServer::port() const {
+quint16 ScheduleServer::port() const
+{
     return server_->serverPort();
 }
 
-QString ScheduleServer::errorString() const {
+QString ScheduleServer::errorString() const
+{
     return server_->errorString();
 }
 
-void ScheduleServer::releaseChunk() {
+void ScheduleServer::releaseChunk()
+{
     const auto exchanges = exchanges_;
     for (const QPointer<ServerExchange>& e : exchanges)
         if (e)
             e->release();
 }
 
-void ScheduleServer::accept() {
+void ScheduleServer::accept()
+{
     exchanges_.removeAll(nullptr);
     while (QTcpSocket* socket = server_->nextPendingConnection())
         exchanges_.append(new ServerExchange(socket, *this));
 }
 
-void ScheduleServer::record(ReceivedRequest request) {
+void ScheduleServer::record(ReceivedRequest request)
+{
     requests_.append(std::move(request));
     emit requestReceived();
 }

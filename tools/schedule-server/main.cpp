@@ -8,7 +8,8 @@
 
 namespace {
 
-bool readBehaviour(const QCommandLineParser& args, qem::ServerBehaviour& behaviour) {
+bool readBehaviour(const QCommandLineParser& args, qem::ServerBehaviour& behaviour)
+{
     bool ok = true;
     auto number = [&](const QString& name) {
         bool good = true;
@@ -32,7 +33,8 @@ bool readBehaviour(const QCommandLineParser& args, qem::ServerBehaviour& behavio
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"qem-schedule-server"_qs);
 
