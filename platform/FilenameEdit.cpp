@@ -69,8 +69,11 @@ void FilenameEdit::browse()
         const QString folder = fileName().isEmpty() ? QString() : QFileInfo(fileName()).path();
         chosen = QFileDialog::getOpenFileName(this, dialogTitle_, folder, qtFilter);
     }
-    if (!chosen.isEmpty())
-        setFileName(chosen);
+    if (chosen.isEmpty())
+        return;
+    setFileName(chosen);
+    // The chosen name is in the field now: leaving the field later hands it on.
+    edit_->setFocus(Qt::OtherFocusReason);
 }
 
 void FilenameEdit::setBrowseHookForTesting(BrowseHook hook)

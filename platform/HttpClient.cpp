@@ -105,8 +105,8 @@ void HttpClient::Get()
 
     manager_->setProxy(proxyOf(proxy_, proxyPort_));
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+    // The manager has no cache, so nothing is ever read from one; asking for AlwaysNetwork
+    // would add no-cache headers, which this client does not send.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);

@@ -35,6 +35,24 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging with the button down moves the selection as a click on another line would.
+    const int before = currentRow();
+    QListWidget::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && currentRow() != before && currentRow() >= 0)
+        emit clicked();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (index.isValid() && (command & QItemSelectionModel::Deselect))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentRow();

@@ -10,4 +10,13 @@ SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value)
     setValue(value);
 }
 
+int SpinEdit::value() const
+{
+    bool isNumber = false;
+    const int shown = cleanText().toInt(&isNumber);
+    if (!isNumber)
+        return minimum();
+    return qBound(minimum(), shown, maximum());
+}
+
 } // namespace qem

@@ -109,6 +109,13 @@ void TForm1::createDayViewPage()
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({splitterDesignPosition, designSize.height()});
+    // The bar's position as set or dragged: a splitter that was never laid out (a run that
+    // stayed in the tray) reports no real pane sizes.
+    Splitter->setProperty(splitPositionProperty, splitterDesignPosition);
+    connect(Splitter, &QSplitter::splitterMoved, Splitter,
+            [splitter = Splitter](int position, int) {
+                splitter->setProperty(splitPositionProperty, position);
+            });
     fill->addWidget(Splitter);
 }
 

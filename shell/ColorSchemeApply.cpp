@@ -8,6 +8,7 @@
 #include "platform/DesktopColors.h"
 #include "platform/HeadLabel.h"
 #include "platform/MarsCaption.h"
+#include "platform/PagePrinter.h"
 #include "platform/SecretPanel.h"
 #include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
@@ -15,7 +16,6 @@
 #include "shell/Unit5.h"
 
 #include <QApplication>
-#include <QMetaProperty>
 #include <QStringList>
 
 namespace qem {
@@ -54,16 +54,11 @@ void setBackground(QWidget& control, const QColor& c)
     control.setPalette(palette);
 }
 
-// The page printer belongs to the print page; it takes the colour around its preview page
-// through its "color" property.
-void setPrinterColor(QObject* printer, const QColor& c)
+// The area around the preview page.
+void setPrinterColor(PagePrinter* printer, const QColor& c)
 {
-    if (!printer)
-        return;
-    const QMetaObject* meta = printer->metaObject();
-    const int property = meta->indexOfProperty("color");
-    if (property >= 0 && meta->property(property).isWritable())
-        printer->setProperty("color", c);
+    if (printer)
+        printer->setColor(c);
 }
 
 } // namespace
@@ -91,7 +86,7 @@ void ApplyColorScheme(TForm1& form, ColorRef Light, ColorRef Face, ColorRef Shad
 
     form.notebok->setColor(face);
 
-    setPrinterColor(form.findComponent(u"Printer"), face);
+    setPrinterColor(form.Printer, face);
 
     form.CoolMenu1->setMenuBarColor(face);
     form.CoolMenu1->setSideBarFrom(Qt::black);

@@ -60,6 +60,8 @@ public:
     static constexpr QSize designSize{719, 434};
     static constexpr QSize minimumWindowSize{558, 270};
     static constexpr int splitterDesignPosition = 184;
+    // The dynamic property of Splitter that holds its bar's position.
+    static constexpr const char* splitPositionProperty = "splitPosition";
 
     // Builds the window in its design state and runs no start-up step: the start-up calls
     // FormCreate itself.

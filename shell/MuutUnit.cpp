@@ -50,7 +50,7 @@ void checkTodaysDayItem(TForm1& form)
 
 int splitPosition(const QSplitter& splitter)
 {
-    return splitter.sizes().value(0);
+    return splitter.property(TForm1::splitPositionProperty).toInt();
 }
 
 void setSplitPosition(QSplitter& splitter, int position)
@@ -61,6 +61,7 @@ void setSplitPosition(QSplitter& splitter, int position)
     const int upper = qMax(0, position);
     // The lower pane takes the rest; the splitter fits both into its height when it is laid out.
     splitter.setSizes({upper, qMax(1, total - upper)});
+    splitter.setProperty(TForm1::splitPositionProperty, upper);
 }
 
 // Character i stands for channel i: "1" in use, anything else not. Characters past the channel

@@ -5,6 +5,7 @@
 
 #include "platform/DesktopColors.h"
 #include "platform/MarsCaption.h"
+#include "platform/PagePrinter.h"
 #include "platform/SecretPanel.h"
 #include "platform/SimplePanel.h"
 #include "platform/SpinEdit.h"
@@ -105,6 +106,7 @@ TEST_P(SchemeTargets, EveryTargetTakesItsColour)
     EXPECT_EQ(form->CoolMenu1->sideBarTo(), c.face);
     EXPECT_EQ(form->CoolMenu1->itemColor(), c.face);
     EXPECT_EQ(form->Cap->activeEndColor(), s.face);
+    EXPECT_EQ(form->Printer->color(), c.face) << "the area around the preview page";
     EXPECT_EQ(form->HeadLabel1->startColor(), c.shadow);
     EXPECT_EQ(form->HeadLabel2->startColor(), c.shadow);
     int present = 0;

@@ -149,6 +149,9 @@ TEST_F(HttpClientTest, ThroughTheProxySettingTheRequestCarriesTheWholeAddress)
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].target, address.toLatin1());
     EXPECT_EQ(server.requests()[0].host, QByteArray("finnish.schedules.invalid"));
+    // No cache option is on, so a caching proxy may answer from its cache.
+    EXPECT_FALSE(server.requests()[0].headerNames.contains("cache-control"));
+    EXPECT_FALSE(server.requests()[0].headerNames.contains("pragma"));
     EXPECT_EQ(buffer.data(), schedulePage(u"/ohjelmatiedot/t01/98/25/2.html", now()));
 }
 

@@ -352,6 +352,27 @@ TEST_F(SettingsFileTest, TimeoutIsLoadedAlwaysAndSavedOnlyWithAutoKat)
     EXPECT_EQ(stored(u"Weppi", u"Timeout"), u"60"_qs);
 }
 
+TEST_F(SettingsFileTest, EmptiedSpinEditsSaveTheirLowestValue)
+{
+    load(settingsFile({{"Weppi", "AutoKat=1\r\nTimeout=200\r\n"}, {"H\xE4lytys", "EMin=30\r\n"}}));
+    form->KSekunnit->findChild<QLineEdit*>()->clear();
+    form->EMinuutit->findChild<QLineEdit*>()->clear();
+    save();
+    EXPECT_EQ(stored(u"Weppi", u"Timeout"), u"15"_qs);
+    EXPECT_EQ(stored(u"Hälytys", u"EMin"), u"0"_qs);
+}
+
+TEST_F(SettingsFileTest, SplitOfAWindowNeverShownIsSavedAsLoaded)
+{
+    // A run that stayed in the tray never lays the day view out.
+    form.reset();
+    TForm1 hidden;
+    write(iniPath(), settingsFile({{"Ulkoasu", "Splitter=250\r\n"}}));
+    LoadSettings(hidden);
+    SaveSettings(hidden);
+    EXPECT_EQ(stored(u"Ulkoasu", u"Splitter"), u"250"_qs);
+}
+
 // What the load could not read stays in the file as it was; the rest loads and saves as usual.
 TEST_F(SettingsFileTest, FailedStepsAreShownAndTheirSettingsLeftToTheFile)
 {

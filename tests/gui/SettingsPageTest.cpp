@@ -186,6 +186,20 @@ TEST_F(FormTest, BrowseDialogsHaveTheirTitleAndFilter)
     EXPECT_EQ(form->WavFile->fileName(), u"/sounds/chosen.wav"_qs);
 }
 
+TEST_F(FormTest, ANameChosenByBrowsingReachesThePlayerWhenTheFieldIsLeft)
+{
+    form->ACheck1->setChecked(true);
+    QApplication::setActiveWindow(form.get());
+    FilenameEdit::setBrowseHookForTesting(
+        [](const QString&, const QString&, const QString&) { return u"\"/sounds/a.wav\""_qs; });
+    form->WavFile->browse();
+    FilenameEdit::setBrowseHookForTesting({});
+    form->ProxyIP->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(form->WAVPlayer->fileName(), u"/sounds/a.wav"_qs);
+    EXPECT_EQ(form->WavFile->fileName(), u"/sounds/a.wav"_qs);
+}
+
 TEST(FileFilter, PairsBecomeQtFilters)
 {
     EXPECT_EQ(qtFileFilter(u"Wav äänet (*.wav)|*.wav"), u"Wav äänet (*.wav)"_qs);

@@ -21,10 +21,12 @@ std::optional<RequestHead> parseRequestHead(QByteArrayView head)
     if (words.size() != 3 || words[0].isEmpty() || words[1].isEmpty() ||
         !words[2].startsWith("HTTP/"))
         return std::nullopt;
-    RequestHead request{words[0], words[1], words[2], {}};
+    RequestHead request{words[0], words[1], words[2], {}, {}};
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headerNames.append(line.first(colon).trimmed().toLower());
         if (colon > 0 && line.first(colon).trimmed().compare("host", Qt::CaseInsensitive) == 0)
             request.host = line.mid(colon + 1).trimmed();
     }

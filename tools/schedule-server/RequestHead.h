@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 
 #include <optional>
 
@@ -13,7 +14,8 @@ struct RequestHead {
     QByteArray method;
     QByteArray target; // as the request line has it
     QByteArray version;
-    QByteArray host; // the Host header; empty without one
+    QByteArray host;               // the Host header; empty without one
+    QList<QByteArray> headerNames; // every header's name, in small letters
 };
 
 // The length of the head in buffer up to and including its blank line; -1 while incomplete.

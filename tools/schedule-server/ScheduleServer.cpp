@@ -105,7 +105,7 @@ private:
             answerAtOnce(400);
             return;
         }
-        server_.record({head->method, head->target, head->host});
+        server_.record({head->method, head->target, head->host, head->headerNames});
         behaviour_ = server_.behaviour();
         if (behaviour_.neverAnswer)
             return;

@@ -33,6 +33,7 @@ struct ReceivedRequest {
     QByteArray method;
     QByteArray target; // an absolute URI when the client came through its proxy setting
     QByteArray host;
+    QList<QByteArray> headerNames; // in small letters
 };
 
 // The usual reason phrase of a status: "Not Found" for 404.
