@@ -121,8 +121,9 @@ void TForm1::ListBox10Click()
     if (selected < 0)
         return;
     const ResultDetail detail = resultDetail(ListBox10->line(selected));
-    Memo3->appendPlainText(detail.origin);
-    Memo3->appendPlainText(detail.text);
+    // Two lines, the first empty when the file name gave no origin; appending an empty text
+    // to an empty memo would add no line.
+    Memo3->setPlainText(detail.origin + u'\n' + detail.text);
 }
 
 } // namespace qem

@@ -263,7 +263,18 @@ TEST_F(SearchPageTest, ClickShowsOriginAndLineAndTheDetailOutlivesTheNextSearch)
                                       u"TV2-16.6:7.00 Uutiset"_qs}));
     EXPECT_EQ(form->Memo3->toPlainText(), u"TV1-15.6\n20.00 Elokuva: Uutisten jälkeen"_qs);
 
+    // A name of nine characters or fewer leaves no origin: the first line stays empty.
+    writeDayFile(u"A.QEM"_qs, {u"x"_qs, u"21.00 Uutiset"_qs, u"i"_qs});
+    form->ComboBox1->setCurrentIndex(1); // all channels
+    searchFor(u"uutiset"_qs);
+    const int shortName = int(results().indexOf(u":21.00 Uutiset"_qs));
+    ASSERT_GE(shortName, 0) << results().join(u" | "_qs).toStdString();
+    form->ListBox10->setCurrentRow(shortName);
+    form->ListBox10Click();
+    EXPECT_EQ(form->Memo3->toPlainText(), u"\n21.00 Uutiset"_qs);
+
     // With nothing selected the click handler only empties the detail.
+    form->ListBox10->setCurrentRow(-1);
     ASSERT_EQ(form->ListBox10->currentRow(), -1);
     form->ListBox10Click();
     EXPECT_EQ(form->Memo3->toPlainText(), QString());
