@@ -4,6 +4,7 @@
 
 #include "alarms/SearchPasses.h"
 #include "platform/AppPaths.h"
+#include "platform/DropDownCombo.h"
 #include "platform/Edit.h"
 #include "platform/FileListBox.h"
 #include "platform/HeadLabel.h"
@@ -34,10 +35,7 @@ QLabel* makeHeading(QWidget* page, const QString& text, int x, int y)
 // A typed text stays as typed: no completion, no case-blind match turns it into a choice.
 QComboBox* makeChoiceBox(QWidget* page, const QStringList& choices, const QRect& place)
 {
-    auto* box = new QComboBox(page);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+    auto* box = new DropDownCombo(page);
     box->addItems(choices);
     box->setEditText(choices.front());
     box->setGeometry(place);

@@ -49,8 +49,6 @@ void TForm1::connectColourAndTrayHandlers()
     // colouring anything, and the show handler applies it.
     bind(ColorComb, &QComboBox::activated, &TForm1::ColorCombChange);
     bind(ColorComb->lineEdit(), &QLineEdit::textEdited, &TForm1::ColorCombChange);
-    // A typed text acts only as typed: no completion to a scheme name of another case.
-    ColorComb->setCompleter(nullptr);
 
     // Shows of the program's own, not the window system's restore of a minimised window.
     EventHook::install(*this, QEvent::Show, [this](QEvent& event) {

@@ -2,6 +2,7 @@
 #include "shell/Main.h"
 
 #include "platform/CheckListBox.h"
+#include "platform/DropDownCombo.h"
 #include "platform/FilenameEdit.h"
 #include "platform/LayoutFont.h"
 #include "platform/SimplePanel.h"
@@ -84,9 +85,8 @@ void TForm1::createSettingsPage()
                        u"FormPosCheck"_qs);
     LMDSimpleLabel4 =
         add(place(new QLabel(u"Värityksen teema"_qs, other), f, 8, 88), u"LMDSimpleLabel4"_qs);
-    ColorComb = add(place(new QComboBox(other), f, 104, 84, 137, fieldHeight), u"ColorComb"_qs);
-    ColorComb->setEditable(true);
-    ColorComb->setInsertPolicy(QComboBox::NoInsert);
+    // Typed texts compare exactly with the scheme names, so the box completes nothing.
+    ColorComb = add(place(new DropDownCombo(other), f, 104, 84, 137, fieldHeight), u"ColorComb"_qs);
     ColorComb->addItems({u"Normaali"_qs, u"Vihreä"_qs, u"Lila"_qs});
     ColorComb->setEditText(u"Normaali"_qs);
 
