@@ -101,7 +101,7 @@ TForm3::TForm3(TForm1& mainWindow)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_qs);
     Timer1->setInterval(rotationIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, guard([this](auto&&...) { Timer1Timer(); }));
+    connect(Timer1, &QTimer::timeout, this, guard([this] { Timer1Timer(); }));
 
     for (QWidget* clickable :
          {static_cast<QWidget*>(LMDSimplePanel1), static_cast<QWidget*>(label1),

@@ -144,7 +144,7 @@ void TForm1::connectAlarmHandlers()
 
     // Queued: a timer is not re-entered while its own tick runs, so a check waiting in the modal
     // pop-up would stop the clock; a queued tick has returned before the check runs.
-    connect(Timer1.get(), &QTimer::timeout, this, guard([this](auto&&...) { Timer1Timer(); }),
+    connect(Timer1.get(), &QTimer::timeout, this, guard([this] { Timer1Timer(); }),
             Qt::QueuedConnection);
     Timer1->start();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <functional>
 #include <utility>
 
@@ -29,12 +30,16 @@ void runGuarded(Fn&& fn) noexcept
     }
 }
 
-// Wraps a handler for a signal connection.
+// Wraps a handler for a signal connection. The wrapper accepts only the arguments its handler
+// does, so Qt hands it no more of the signal's arguments than the handler takes; a private
+// signal's trailing tag (passed as a null pointer) is never bound to a reference.
 template <typename Fn>
 auto guard(Fn fn)
 {
-    return [fn = std::move(fn)](auto&&... args) noexcept {
-        runGuarded([&] { fn(std::forward<decltype(args)>(args)...); });
+    return [fn = std::move(fn)]<typename... Args>(
+        Args && ... args) noexcept requires std::invocable<const Fn&, Args...>
+    {
+        runGuarded([&] { fn(std::forward<Args>(args)...); });
     };
 }
 

@@ -383,7 +383,7 @@ private:
     template <typename Sender, typename Signal>
     void bind(Sender* sender, Signal signal, void (TForm1::*handler)())
     {
-        connect(sender, signal, this, guard([this, handler](auto&&...) { (this->*handler)(); }));
+        connect(sender, signal, this, guard([this, handler] { (this->*handler)(); }));
     }
 
     void createFrame();
