@@ -1,18 +1,23 @@
 // The real program started from a folder of its own on a private X display: the start without
-// QEM.ini, and a second copy while one runs, then the first closed and its save.
+// QEM.ini, a second copy while one runs, then the first closed and its save, and a fetch of a page
+// cut short.
 #include "tests/Printers.h"
+#include "tests/e2e/ShortAnswerServer.h"
 #include "tests/e2e/XDisplay.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+using qem::test::ShortAnswerServer;
 using qem::test::XDisplay;
 
 namespace {
@@ -35,6 +40,10 @@ const QByteArray settings = "; demo\r\n"
                             "Timeout=60\r\n"
                             "[H\xE4lytys]\r\n"
                             "EMin=5\r\n";
+// The centres of the top bar's fetch and abort buttons in the main window.
+constexpr int fetchButtonX = 14;
+constexpr int abortButtonX = 64;
+constexpr int topBarButtonY = 13;
 const QByteArray alarms = "20:00\tTV1\tMaanantai\tUutiset\tTietoa\r\n";
 
 QByteArray fileBytes(const QString& path)
@@ -159,3 +168,62 @@ TEST_F(ProgramRun, SecondCopyRestoresTheFirstAndEndsWritingNothing)
 }
 
 } // namespace
+
+// A page cut short of its Content-Length fails the fetch with the default handler's box, whether
+// the server closes (the client finds the page short) or leaves the client waiting (the user
+// aborts), and the program still ends cleanly after it; in the sanitizer build that end is checked
+// for leaks too (scripts/leakcheck runs these many times).
+struct ShortPageCase {
+    const char* name;
+    ShortAnswerServer::After after;
+};
+
+void PrintTo(const ShortPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShortPageRun : public ProgramRun, public ::testing::WithParamInterface<ShortPageCase> {
+protected:
+    void clickTopBarButton(const QString& window, int x) const
+    {
+        display->xdotool({u"windowactivate"_qs, u"--sync"_qs, window});
+        display->xdotool({u"mousemove"_qs, u"--window"_qs, window, QString::number(x),
+                          QString::number(topBarButtonY), u"click"_qs, u"1"_qs});
+    }
+};
+
+TEST_P(ShortPageRun, FailsTheFetchAndTheProgramEndsCleanly)
+{
+    ShortAnswerServer server("<html>\r\n<body>\r\n", 1000, GetParam().after);
+    ASSERT_NE(server.port(), 0);
+    QByteArray throughServer = settings;
+    const QByteArray proxy =
+        "[Weppi]\r\nProxyIP=127.0.0.1\r\nProxyPort=" + QByteArray::number(server.port()) + "\r\n";
+    throughServer.replace("[Weppi]\r\n", proxy);
+    writeBytes(file(u"QEM.ini"_qs), throughServer);
+    QProcess& run = start();
+    const QString window = display->waitForWindow(mainWindowTitle, startMs);
+    ASSERT_FALSE(window.isEmpty()) << "the window did not come up";
+
+    clickTopBarButton(window, fetchButtonX);
+    if (GetParam().after == ShortAnswerServer::After::StayOpen) {
+        for (QDeadlineTimer deadline(startMs); server.answered() == 0 && !deadline.hasExpired();)
+            QThread::msleep(50);
+        clickTopBarButton(window, abortButtonX);
+    }
+    const QString box = display->waitForWindow(u"^QEM$"_qs, startMs);
+    ASSERT_FALSE(box.isEmpty()) << "the cut page passed for a whole one";
+    EXPECT_EQ(server.answered(), 1);
+    display->xdotool({u"windowactivate"_qs, u"--sync"_qs, box});
+    display->xdotool({u"key"_qs, u"Return"_qs});
+
+    display->closeWindow(window);
+    expectCleanEnd(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutPages, ShortPageRun,
+    ::testing::Values(ShortPageCase{"ServerCloses", ShortAnswerServer::After::Close},
+                      ShortPageCase{"UserAborts", ShortAnswerServer::After::StayOpen}),
+    [](const auto& info) { return std::string(info.param.name); });
