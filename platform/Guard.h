@@ -31,8 +31,8 @@ void runGuarded(Fn&& fn) noexcept
 }
 
 // Wraps a handler for a signal connection. The wrapper accepts only the arguments its handler
-// does, so Qt hands it no more of the signal's arguments than the handler takes; a private
-// signal's trailing tag (passed as a null pointer) is never bound to a reference.
+// does, so Qt hands it no more of the signal's arguments than the handler takes: a private
+// signal's trailing tag, which a queued connection passes as a null pointer, is never bound.
 template <typename Fn>
 auto guard(Fn fn)
 {
