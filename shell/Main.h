@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "shell/ColorSchemes.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -230,9 +231,13 @@ private:
     void openProgrammeMenu(QPoint screenPos);
     void openAlarmMenu(QPoint screenPos);
     void CheckAlarms();
+    void checkAlarmsAt(const QDateTime& second);
     void fireAlarm(const QString& entry, int index);
     void showAlarmPopup();
     QString CurrentClock;
+    QDateTime tickSecond_;                        // the latest tick's time, to the second
+    std::optional<QDateTime> lastComparedSecond_; // none before the first tick
+    unsigned alarmChecks_ = 0;                    // checks begun, to see one begin inside another
     QStringList waitingAlarms_; // fired while the pop-up was on show, shown after it
 
 public:
