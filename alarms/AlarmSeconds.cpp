@@ -8,7 +8,7 @@ namespace qem {
 SecondsToCompare secondsToCompare(const std::optional<QDateTime>& lastCompared,
                                   const QDateTime& tickSecond)
 {
-    if (!lastCompared || tickSecond < *lastCompared)
+    if (!lastCompared || tickSecond <= *lastCompared)
         return {tickSecond, tickSecond};
     const QDateTime oldest = tickSecond.addSecs(-longestLookBackSeconds);
     return {std::max(lastCompared->addSecs(1), oldest), tickSecond};

@@ -18,9 +18,8 @@ struct SecondsToCompare {
 inline constexpr int longestLookBackSeconds = 59;
 
 // What a tick at tickSecond compares after lastCompared: every second after it up to the tick's
-// own, within the longest look back. The first tick, and a tick earlier than the last compared
-// second (the clock was set back), compare their own second only; a second tick within the same
-// second compares none, that second has been compared.
+// own, within the longest look back. The first tick, and a tick not later than the last compared
+// second (the clock was set back), compare their own second only and go on from it.
 SecondsToCompare secondsToCompare(const std::optional<QDateTime>& lastCompared,
                                   const QDateTime& tickSecond);
 
