@@ -436,15 +436,20 @@ TEST_F(SettingsFileTest, AlarmListIsSavedAsCp1252LinesEndingInCrLf)
 }
 
 // The first key that cannot be written ends the save: no further key, no alarm list.
-TEST_F(SettingsFileTest, UnwritableSettingsFileEndsTheSaveAtItsFirstKey)
+// A read-only file is refused whoever runs the program, root included.
+TEST_F(SettingsFileTest, ReadOnlySettingsFileEndsTheSaveAtItsFirstKey)
 {
     load(settingsFile());
-    // A folder in the file's place cannot be replaced, also not by root, who may write any
-    // read-only file.
-    ASSERT_TRUE(QFile::remove(iniPath()));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"QEM.ini"_qs));
+    const QByteArray loaded = read(iniPath());
+    ASSERT_TRUE(
+        QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    form->EMinuutit->setValue(33);
     save();
     EXPECT_EQ(failures, QStringList{u"Unable to write to "_qs + iniPath() + u'.'});
+    EXPECT_EQ(read(iniPath()), loaded);
+    EXPECT_FALSE(QFile::permissions(iniPath()) &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))
+        << "the file stays read-only";
     EXPECT_FALSE(QFile::exists(alarmPath()));
 }
 
