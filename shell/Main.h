@@ -45,6 +45,7 @@ class HttpClient;
 class LineList;
 class ListBox;
 class MarsCaption;
+class OuterFrame;
 class OverlayArea;
 class PageBuffer;
 class SimplePanel;
@@ -80,6 +81,11 @@ public:
     // Destroy handler: saves the settings and the alarm list. The start-up calls it when the
     // message loop has ended, not the destructor, so a window that never ran saves nothing.
     void h();
+
+    // The window's size with the frame the desktop draws around it: the size the layout, the
+    // settings file and the resize rule speak of.
+    QSize outerSize() const;
+    void setOuterSize(QSize size);
 
     // Page buttons and the resize rule.
     void Button4Click();
@@ -422,6 +428,7 @@ private:
     void showFetchProgress(const HttpClient& client);
 
     OverlayArea* contentArea_ = nullptr;
+    OuterFrame* outerFrame_ = nullptr;
     QActionGroup* dayGroup_ = nullptr;
     QList<QObject*> components_;
 };

@@ -25,11 +25,11 @@ StartPlace startPlaceFromSettings()
     return startTray == u"1" ? StartPlace::Tray : StartPlace::Shown;
 }
 
-void showAtFirstShowing(QWidget& window)
+void showAtFirstShowing(TForm1& window)
 {
     // A loaded FormX and FormY moved the window; nothing else places it before it is shown.
     if (!window.testAttribute(Qt::WA_Moved))
-        centreOnScreen(window);
+        centreOnScreen(window, window.outerSize());
     window.show();
 }
 

@@ -27,7 +27,7 @@ StartPlace startMainWindow(TForm1& form);
 
 // The first showing of the main window: at the position the settings restored, else centred on
 // the screen at its current size.
-void showAtFirstShowing(QWidget& window);
+void showAtFirstShowing(TForm1& window);
 
 // Another copy was started: the running copy's window is restored if it is minimised, else
 // raised and activated.
