@@ -51,8 +51,27 @@ extern "C" void onEndSignal(int)
     errno = savedErrno;
 }
 
-void installHandlers()
+bool handlersInstalled = false;
+
+void restoreHandlers()
 {
+    for (std::size_t i = 0; i < endSignals.size(); ++i)
+        ::sigaction(endSignals[i], &previousActions[i], nullptr);
+    handlersInstalled = false;
+}
+
+} // namespace
+
+void catchEndSignals()
+{
+    if (handlersInstalled)
+        return;
+    const Pipe& pipe = signalPipe();
+    if (pipe.readEnd < 0) {
+        qWarning("QEM: no pipe for the end signals: %s", std::strerror(errno));
+        return;
+    }
+    handlerWriteEnd = pipe.writeEnd;
     struct sigaction action = {};
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
@@ -60,30 +79,17 @@ void installHandlers()
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < endSignals.size(); ++i)
         ::sigaction(endSignals[i], &action, &previousActions[i]);
+    handlersInstalled = true;
 }
-
-void restoreHandlers()
-{
-    for (std::size_t i = 0; i < endSignals.size(); ++i)
-        ::sigaction(endSignals[i], &previousActions[i], nullptr);
-}
-
-} // namespace
 
 EndRequests::EndRequests()
     : notifier_(nullptr)
 {
-    const Pipe& pipe = signalPipe();
-    if (pipe.readEnd < 0) {
-        qWarning("QEM: no pipe for the end signals: %s", std::strerror(errno));
+    catchEndSignals();
+    if (!handlersInstalled)
         return;
-    }
-    // A byte left by an earlier object's last moments is no request to this one.
-    takePending();
-    handlerWriteEnd = pipe.writeEnd;
-    notifier_ = new QSocketNotifier(pipe.readEnd, QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(signalPipe().readEnd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndRequests::onPipeReadable);
-    installHandlers();
 #if QT_CONFIG(sessionmanager)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &EndRequests::onSessionQuit);
@@ -92,8 +98,10 @@ EndRequests::EndRequests()
 
 EndRequests::~EndRequests()
 {
-    if (notifier_)
-        restoreHandlers();
+    if (!handlersInstalled)
+        return;
+    restoreHandlers();
+    takePending();
 }
 
 bool EndRequests::takePending()

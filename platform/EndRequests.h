@@ -11,6 +11,11 @@ class QSocketNotifier;
 
 namespace qem {
 
+// From here on the three signals only leave a request in a pipe, for the EndRequests object
+// that reads it later; called first thing in main(), so that no moment of the start is left
+// to the signals' default end. An EndRequests object calls it itself.
+void catchEndSignals();
+
 // While an object lives, the three signals no longer end the process by themselves: the signal
 // handler only writes a byte to a pipe, which is read on the window thread in whatever event
 // loop runs then, a modal window's or a download's own included. One object at a time.
@@ -19,7 +24,8 @@ class EndRequests : public QObject {
     Q_DISABLE_COPY_MOVE(EndRequests)
 public:
     EndRequests();
-    // Gives the signals back what they did before.
+    // Gives the signals back what they did before catchEndSignals(); requests not read yet are
+    // dropped.
     ~EndRequests() override;
 
     // Whether a request has come, a signal not read by any event loop yet included.
