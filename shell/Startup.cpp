@@ -62,9 +62,8 @@ void closeOnEndRequests(EndRequests& ends, TForm1& form)
             return;
         *ending = true;
         form.Lopeta1Click();
-        // Leaves every local loop as well (a message box, the alarm pop-up, a
-        // download, a menu), however the windows answered the close; the
-        // message loop then returns to the save.
+        // Leaves every local loop too (a box, the alarm pop-up, a download, a menu),
+        // whatever the windows answered; the message loop then returns to the save.
         QCoreApplication::exit(0);
     }));
 }

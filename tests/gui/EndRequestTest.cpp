@@ -1,6 +1,7 @@
 // A termination signal while the program waits in the message loop or in a local loop of its
 // own (a message box, the alarm pop-up, a download, the tray menu): the wait is left, the main
-// window closed as "&Sulje" does, and the message loop returns 0 for the save.
+// window closed as "&Sulje" does, and the message loop returns 0 for the save. The session
+// manager's quit is such a request too.
 #include "tests/gui/FormFixture.h"
 
 #include "alarms/AlarmBox.h"
@@ -11,6 +12,7 @@
 #include "shell/Startup.h"
 #include "tools/schedule-server/ScheduleServer.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 
@@ -119,3 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"download", download, u"Connection aborted on request"},
                       WaitCase{"trayMenu", trayMenu, u""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EndRequestSession, TheSessionManagersQuitIsARequestReportedFromTheMessageLoop)
+{
+    EndRequests ends;
+    int reported = 0;
+    QObject::connect(&ends, &EndRequests::requested, [&] { ++reported; });
+    // Qt gives no session manager to a program outside a session; the receiver never looks at
+    // it, so a stand-in is handed over.
+    alignas(std::max_align_t) std::byte standIn[64] = {};
+    ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "commitDataRequest", Qt::DirectConnection,
+                                          QGenericArgument("QSessionManager&", standIn)));
+    EXPECT_TRUE(ends.hasCome());
+    EXPECT_EQ(reported, 0) << "reported inside the session manager's call";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reported, 1);
+}
