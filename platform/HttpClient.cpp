@@ -118,6 +118,12 @@ void HttpClient::Get()
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
+    // The loop was left from outside, as the program ends: the page is not whole, so it must
+    // not pass for a received one.
+    if (!reply->isFinished() && !aborted_) {
+        aborted_ = true;
+        reply->abort();
+    }
     if (!aborted_)
         takeData();
     reply_ = nullptr;
