@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -32,7 +33,6 @@ extern char** environ;
 
 namespace {
 
-constexpr int rounds = 9;
 constexpr int programmesPerDay = 30;
 
 const char16_t* const channels[] = {
@@ -124,9 +124,10 @@ std::unique_ptr<YearFolder> writeYear()
     for (int c = 0; c < int(std::size(channels)); ++c) {
         for (QDate day(1998, 1, 1); day.year() == 1998; day = day.addDays(1)) {
             const QByteArray bytes = qem::joinLinesCrLf(dayLines(c, day));
-            qem::writeFileAtomically(year->dayFolder + QString::fromUtf16(channels[c]) + u'-' +
-                                         day.toString(u"d.M.yyyy") + u".QEM",
-                                     bytes);
+            QFile file(year->dayFolder + QString::fromUtf16(channels[c]) + u'-' +
+                       day.toString(u"d.M.yyyy") + u".QEM");
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("cannot write %s", qPrintable(file.fileName()));
             year->bytes += bytes.size();
             ++year->files;
         }
@@ -245,6 +246,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Rounds: the first argument, at least 7, since the machine is shared and noisy.
+    const int rounds = std::max(7, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 9);
 
     std::unique_ptr<YearFolder> year = writeYear();
     std::printf("%d day files, %.1f MB in %s\n", year->files, double(year->bytes) / 1e6,

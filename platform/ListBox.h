@@ -13,6 +13,8 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     void appendLine(const QString& line) { addItem(line); }
+    // All in one insertion, so a long list is laid out once.
+    void appendLines(const QStringList& lines) { addItems(lines); }
     // Line index; EListError outside the lines.
     QString line(int index) const;
     QStringList lines() const;
