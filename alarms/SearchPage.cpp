@@ -72,7 +72,7 @@ void TForm1::createSearchPage()
     ListBox10->setGeometry(8, 64, 561, 211);
     // Every result is one line of the same font: sizing each with a text layout would cost more
     // than the search.
-    ListBox10->setUniformItemSizes(true);
+    ListBox10->setUniformLineSizes();
     Memo3 = add(new QPlainTextEdit(page), u"Memo3"_qs);
     Memo3->setGeometry(8, 280, 561, 66);
     Memo3->setReadOnly(true);
