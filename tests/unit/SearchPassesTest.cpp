@@ -82,6 +82,40 @@ INSTANTIATE_TEST_SUITE_P(
                       PassRow{"Nine", 9, {0, 2, 4, 6, 8}, {1, 3, 5, 7}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Line ends as a file may hold them; every line holding "x" is tested where its position says.
+struct LineEndRow {
+    const char* name;
+    QByteArray bytes;
+    QStringList titles;
+    QStringList information;
+};
+
+class LineEndTest : public ::testing::TestWithParam<LineEndRow> {};
+
+TEST_P(LineEndTest, DividesTheBytesAsTheScratchLinesDo)
+{
+    const LineEndRow& row = GetParam();
+    for (const auto& [target, expected] : {std::pair{SearchTarget::Titles, row.titles},
+                                           std::pair{SearchTarget::Information, row.information}}) {
+        QStringList found;
+        searchDayFileBytes(row.bytes, u"TV1-15.6.1998.QEM", target, foldedSearchWord(u"x"),
+                           [&](const QString& r) { found.append(r.mid(9)); });
+        EXPECT_EQ(found, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LineEndTest,
+    ::testing::Values(
+        LineEndRow{"NoFinalLineEnd", "h\r\nx0\r\nx1", {u"x0"_qs}, {u"x1"_qs}},
+        LineEndRow{"CrAlone", "h\rx0\rx1\r", {u"x0"_qs}, {u"x1"_qs}},
+        LineEndRow{"CrBeforeCrLf", "h\rx0\r\r\nx2\r\n", {u"x0"_qs}, {}},
+        LineEndRow{"LfBeforeCr", "h\n\rx1\n", {}, {u"x1"_qs}},
+        LineEndRow{"EmptyLinesCount", "h\n\nx1\n\nx3\n", {}, {u"x1"_qs, u"x3"_qs}},
+        LineEndRow{"MixedEnds", "h\nx0\rx1\r\nx2\nx3", {u"x0"_qs, u"x2"_qs}, {u"x1"_qs, u"x3"_qs}},
+        LineEndRow{"HeaderWithoutLineEnd", "x header", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PassCountTest, RoundsHalfToEven)
 {
     // c × 0.5 − 1: −1, −0.5, 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5 → passes n + 1, none below 0.
