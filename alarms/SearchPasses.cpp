@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Case.h"
 #include "platform/FileListBox.h"
+#include "platform/FolderReader.h"
 #include "platform/LineList.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -212,9 +213,10 @@ QStringList searchDayFiles(const QString& dayFolder, const QStringList& names, S
                            QStringView word, const ResultSink& found)
 {
     const std::optional<QByteArray> foldedWord = foldedSearchWord(word);
-    QByteArray bytes;
+    FolderReader folder(dayFolder);
+    QByteArrayView bytes;
     for (const QString& name : names) {
-        readFileBytesInto(dayFolder + name, bytes);
+        bytes = folder.read(name);
         searchDayFileBytes(bytes, name, target, foldedWord, found);
     }
     return names.isEmpty() ? QStringList() : scratchLinesLeft(bytes, target);

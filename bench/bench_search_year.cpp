@@ -283,19 +283,23 @@ int main(int argc, char** argv)
     }
 
     const double grep = median(grepTimes);
-    std::printf("median of %d interleaved rounds, word \"%s\", titles\n", rounds, qPrintable(word));
-    std::printf("  grep -F -i -r -c, whole folder      %8.1f ms\n", grep);
-    std::printf("  search code, all channels           %8.1f ms  %5.2fx grep  (%lld results)\n",
-                median(codeAll), median(codeAll) / grep, qlonglong(resultsAll));
-    std::printf("  search code, first half of the files %7.1f ms  %5.2fx of all  (%lld results)\n",
-                median(codeHalf), median(codeHalf) / median(codeAll), qlonglong(resultsHalf));
-    std::printf("  search code, basic channels         %8.1f ms  %5.2fx grep  (%lld results)\n",
-                median(codeBasic), median(codeBasic) / grep, qlonglong(resultsBasic));
-    std::printf("  window, all channels, Enter to paint %7.1f ms  %5.2fx grep  (%lld shown)\n",
-                median(windowAll), median(windowAll) / grep, qlonglong(shownAll));
-    std::printf("  window, basic channels, Enter to paint %5.1f ms  %5.2fx grep  (%lld shown)\n",
-                median(windowBasic), median(windowBasic) / grep, qlonglong(shownBasic));
-    std::printf("peak memory %.1f MB (%.1f MB before the window was made)\n",
+    const auto row = [grep](const char* what, const std::vector<double>& times, qsizetype found,
+                            const char* goal) {
+        const double ms = median(times);
+        std::printf("  %-40s %7.1f ms %6.2fx grep  %6lld results  %s\n", what, ms, ms / grep,
+                    qlonglong(found), goal);
+    };
+    std::printf("median of %d interleaved rounds, \"%s\" in the titles\n", rounds,
+                qPrintable(word));
+    std::printf("  %-40s %7.1f ms\n", "LC_ALL=C grep -F -i -r -c, whole folder", grep);
+    row("search code, all channels", codeAll, resultsAll, "goal <= 1.0x");
+    row("search code, basic channels", codeBasic, resultsBasic, "goal <= 1.0x");
+    row("window, all channels, Enter to painted", windowAll, shownAll, "goal <= 1.5x");
+    row("window, basic channels, Enter to painted", windowBasic, shownBasic, "goal <= 1.5x");
+    std::printf("  search code over the first half of the files: %.2f of the time of all"
+                " (%lld results)\n",
+                median(codeHalf) / median(codeAll), qlonglong(resultsHalf));
+    std::printf("peak memory of this process %.1f MB (%.1f MB before the window was made)\n",
                 double(peakResidentKilobytes()) / 1024, double(peakBeforeWindow) / 1024);
 
     form.reset();

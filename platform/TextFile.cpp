@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace qem {
 
 QStringList splitLines(QStringView text)
@@ -53,33 +49,6 @@ QByteArray readFileBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError::cannotOpen(path);
     return file.readAll();
-}
-
-void readFileBytesInto(const QString& path, QByteArray& buffer)
-{
-    // Plain system calls: the search reads thousands of small files, and each QFile costs more
-    // than the read itself.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EFOpenError::cannotOpen(path);
-    constexpr qsizetype chunk = 64 * 1024;
-    qsizetype size = 0;
-    for (;;) {
-        if (buffer.size() < size + chunk)
-            buffer.resize(size + chunk);
-        const ssize_t got = ::read(fd, buffer.data() + size, size_t(buffer.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            throw EFOpenError::cannotOpen(path);
-        }
-        if (got == 0)
-            break;
-        size += got;
-    }
-    ::close(fd);
-    buffer.truncate(size);
 }
 
 void writeFileAtomically(const QString& path, QByteArrayView bytes)

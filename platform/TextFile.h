@@ -18,9 +18,6 @@ QByteArray joinLinesCrLf(const QStringList& lines);
 // Reads the whole file; raises EFOpenError with the path when it cannot be opened.
 QByteArray readFileBytes(const QString& path);
 
-// The same into buffer, whose memory is kept from file to file; on failure buffer is undefined.
-void readFileBytesInto(const QString& path, QByteArray& buffer);
-
 // Replaces the file whole through a sibling and a rename, so an interrupted write never leaves
 // half a file; raises EFCreateError with the path when the file cannot be written.
 void writeFileAtomically(const QString& path, QByteArrayView bytes);
