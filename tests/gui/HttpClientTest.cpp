@@ -203,15 +203,36 @@ TEST_F(HttpClientTest, ANeverEndingBodyIsWrittenUpToTheBound)
     EXPECT_EQ(client.RcvdCount(), buffer.data().size());
 }
 
-TEST_F(HttpClientTest, AClientDestroyedWhileWaitingEndsItsGet)
+struct DestroyedCase {
+    const char* name;
+    bool byItsOwnDataEvent; // else by a timer while nothing arrives
+};
+void PrintTo(const DestroyedCase& c, std::ostream* os)
 {
-    server.setBehaviour({.neverAnswer = true});
+    *os << c.name;
+}
+class DestroyedWhileWaitingTest : public HttpClientTest,
+                                  public ::testing::WithParamInterface<DestroyedCase> {};
+
+TEST_P(DestroyedWhileWaitingTest, EndsTheGetWithTheAbortError)
+{
     auto* doomed = new HttpClient;
     doomed->setURL(direct(u"/tv/schedules/cnn.html"));
-    QObject::connect(&server, &ScheduleServer::requestReceived, &server,
-                     [&] { QTimer::singleShot(0, &server, [&] { delete doomed; }); });
+    if (GetParam().byItsOwnDataEvent) {
+        server.setBehaviour({.chunkSizes = {300}, .chunksOnRelease = true});
+        QObject::connect(doomed, &HttpClient::OnDocData, &server, [&] { delete doomed; });
+    } else {
+        server.setBehaviour({.neverAnswer = true});
+        QObject::connect(&server, &ScheduleServer::requestReceived, &server,
+                         [&] { QTimer::singleShot(0, &server, [&] { delete doomed; }); });
+    }
     EXPECT_EQ(failureOf(*doomed), u"Connection aborted on request"_qs);
 }
+
+INSTANTIATE_TEST_SUITE_P(HttpClient, DestroyedWhileWaitingTest,
+                         ::testing::Values(DestroyedCase{"ByATimer", false},
+                                           DestroyedCase{"ByItsOwnDataEvent", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet)
 {
