@@ -138,13 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(
         isOneWrite(linesOf(file), linesOf(written), keyLine, '[' + encodeCp1252(section) + ']'));
 
+    // The program writes only plain names; a "]" in a section or a "=" in a key would name
+    // another section or key when read.
+    if (!isPlainName(section, false) || !isPlainName(key, true))
+        return 0;
     const bool sameKey = otherSection.compare(section, Qt::CaseInsensitive) == 0 &&
                          otherKey.compare(key, Qt::CaseInsensitive) == 0;
     if (!sameKey) {
         FUZZ_CHECK(ini::readValue(written, otherSection, otherKey) ==
                    ini::readValue(file, otherSection, otherKey));
     }
-    if (isPlainName(section, false) && isPlainName(key, true) && isPlainValue(value)) {
+    if (isPlainValue(value)) {
         FUZZ_CHECK(ini::readValue(written, section, key) == value);
         FUZZ_CHECK(ini::withValue(written, section, key, value) == written);
     }
