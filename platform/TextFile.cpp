@@ -91,6 +91,10 @@ QByteArray readFileBytes(const QString& path)
 
 void writeFileAtomically(const QString& path, QByteArrayView bytes)
 {
+    // No file name holds a NUL; the file system would take the name only up to it and write
+    // another file.
+    if (path.contains(QChar(0)))
+        throw EFCreateError::cannotCreate(path);
     const QFileInfo info(path);
     if (info.exists() && (!info.isFile() || !info.isWritable() || isReadOnly(info)))
         throw EFCreateError::cannotCreate(path);
