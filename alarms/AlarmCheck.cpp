@@ -1,9 +1,11 @@
-// The one-second clock, the alarm check that fires the entries of this minute and weekday, the
-// alarm test, and what firing does: the pop-up filled, the entry removed, sound, program, show.
+// The one-second clock, the alarm check that fires the entries of every second since the last
+// one compared, each on its own weekday, the alarm test, and what firing does: the pop-up
+// filled, the entry removed, sound, program, show.
 #include "shell/Main.h"
 
 #include "alarms/AlarmBox.h"
 #include "alarms/AlarmEntry.h"
+#include "alarms/AlarmSeconds.h"
 #include "alarms/ListSelection.h"
 #include "platform/Clock.h"
 #include "platform/FilenameEdit.h"
@@ -32,15 +34,31 @@ void fillAlarmPopup(TForm3& popup, const QString& entry)
 
 void TForm1::Timer1Timer()
 {
-    CurrentClock = clockText(now().time());
+    tickSecond_ = wholeSecond(now());
+    CurrentClock = clockText(tickSecond_.time());
     CheckAlarms();
 }
 
 void TForm1::CheckAlarms()
 {
-    // This tick's clock text stays the measure after a pop-up that outlasted its second, so an
-    // entry with the same trigger as the one shown still fires when it closes.
-    const AlarmMoment at{CurrentClock, EMinuutit->value(), weekdayNumber(today())};
+    const SecondsToCompare seconds = secondsToCompare(lastComparedSecond_, tickSecond_);
+    const unsigned check = ++alarmChecks_;
+    for (QDateTime second = seconds.first; second <= seconds.last; second = second.addSecs(1)) {
+        lastComparedSecond_ = second;
+        checkAlarmsAt(second);
+        // A tick while this check's pop-up was open went on itself from the last second
+        // compared, so the seconds left are its, or, after the clock was set back, nobody's.
+        if (alarmChecks_ != check)
+            return;
+    }
+}
+
+void TForm1::checkAlarmsAt(const QDateTime& second)
+{
+    // The second keeps its clock text and weekday after a pop-up that outlasted it, so an entry
+    // with the same trigger as the one shown still fires when it closes.
+    const AlarmMoment at{clockText(second.time()), EMinuutit->value(),
+                         weekdayNumber(second.date())};
     // Each firing removes its entry, and the scan starts again from the top: the entry that took
     // the fired one's place is then the first that can fire, and entries that a check run while
     // the pop-up was open removed cannot make this one skip a line.

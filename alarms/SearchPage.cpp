@@ -70,6 +70,9 @@ void TForm1::createSearchPage()
 
     ListBox10 = add(new ListBox(page), u"ListBox10"_qs);
     ListBox10->setGeometry(8, 64, 561, 211);
+    // Every result is one line of the same font: sizing each with a text layout would cost more
+    // than the search.
+    ListBox10->setUniformLineSizes();
     Memo3 = add(new QPlainTextEdit(page), u"Memo3"_qs);
     Memo3->setGeometry(8, 280, 561, 66);
     Memo3->setReadOnly(true);
@@ -103,9 +106,19 @@ void TForm1::Edit1KeyPress(QChar& Key)
     ListBox10->clear();
     const QString folder = dayFileFolder();
     gatherDayFiles(searchChannelsNamed(ComboBox1->currentText()), folder, *FileListBox1, *ListBox9);
-    const QStringList scratch =
-        searchDayFiles(folder, ListBox9->lines(), searchTargetNamed(ComboBox5->currentText()), word,
-                       [this](const QString& result) { ListBox10->appendLine(result); });
+    // The results go into the list in one step at the end; a file that cannot be read ends the
+    // search with the results found before it in the list.
+    QStringList results;
+    QStringList scratch;
+    try {
+        scratch =
+            searchDayFiles(folder, ListBox9->lines(), searchTargetNamed(ComboBox5->currentText()),
+                           word, [&results](const QString& result) { results.append(result); });
+    } catch (...) {
+        ListBox10->appendLines(results);
+        throw;
+    }
+    ListBox10->appendLines(results);
     Memo2->setPlainText(scratch.join(u'\n'));
 
     HeadLabel2->setCaption({});

@@ -2,37 +2,69 @@
 #include "alarms/SearchPasses.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Case.h"
 #include "platform/FileListBox.h"
+#include "platform/FolderReader.h"
 #include "platform/LineList.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace qem {
 namespace {
 
-// The scratch lines with the two operations the passes use; deleting line 0 only moves the front.
-class ScratchLines {
+// The lines of a day file's bytes in order, divided by CR LF, CR or LF, without an empty last
+// line after a final line end. Each kind of line end is looked for once over the file.
+class ByteLines {
 public:
-    explicit ScratchLines(const QStringList& lines)
-        : lines_(lines)
+    explicit ByteLines(QByteArrayView bytes)
+        : bytes_(bytes)
     {
     }
-    QStringView line0() const
+    // The next line, or false when the bytes are used up.
+    bool next(QByteArrayView& line)
     {
-        return first_ < lines_.size() ? QStringView(lines_[first_]) : QStringView();
+        const qsizetype size = bytes_.size();
+        if (at_ >= size)
+            return false;
+        const qsizetype end = std::min(nextOf('\r', nextCr_), nextOf('\n', nextLf_));
+        line = bytes_.sliced(at_, end - at_);
+        at_ = end + (end + 1 < size && bytes_[end] == '\r' && bytes_[end + 1] == '\n' ? 2 : 1);
+        return true;
     }
-    void deleteLine0()
-    {
-        if (first_ < lines_.size())
-            ++first_;
-    }
-    qsizetype count() const { return lines_.size() - first_; }
-    QStringList remaining() const { return lines_.mid(first_); }
 
 private:
-    const QStringList& lines_;
-    qsizetype first_ = 0;
+    qsizetype nextOf(char c, qsizetype& cached) const
+    {
+        if (cached < at_) {
+            const void* hit = std::memchr(bytes_.data() + at_, c, size_t(bytes_.size() - at_));
+            cached = hit ? static_cast<const char*>(hit) - bytes_.data() : bytes_.size();
+        }
+        return cached;
+    }
+
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+    qsizetype nextCr_ = -1;
+    qsizetype nextLf_ = -1;
 };
+
+// A tested line that matched, by its position after the header.
+struct Hit {
+    qsizetype position;
+    QByteArrayView line;
+};
+
+// Lines after the header that the passes use up: two per pass, as far as there are lines.
+qsizetype linesUsedUp(SearchTarget target, qsizetype linesAfterHeader)
+{
+    if (target == SearchTarget::Neither)
+        return 0;
+    return std::min<qsizetype>(2 * qsizetype(passCount(linesAfterHeader)), linesAfterHeader);
+}
 
 // Characters cut from a day file's name: the point before the year, the year and ".QEM".
 constexpr qsizetype cutFromName = 9;
@@ -90,20 +122,35 @@ int passCount(qsizetype linesAfterHeader)
     return n < 0 ? 0 : int(n + 1);
 }
 
-QString foldLettersAToZ(QStringView text)
+std::optional<QByteArray> foldedSearchWord(QStringView word)
 {
-    QString folded = text.toString();
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return folded;
+    if (word.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = encodeCp1252Exactly(word);
+    if (!bytes)
+        return std::nullopt;
+    return foldCp1252Case(*bytes);
 }
 
-bool lineMatches(QStringView foldedWord, QStringView line)
+bool lineMatches(QByteArrayView foldedWord, QByteArrayView line)
 {
-    if (foldedWord.isEmpty())
+    const qsizetype m = foldedWord.size();
+    if (m == 0 || line.size() < m)
         return false;
-    return foldLettersAToZ(line).contains(foldedWord, Qt::CaseSensitive);
+    const auto& small = cp1252SmallLetters();
+    const auto* word = reinterpret_cast<const unsigned char*>(foldedWord.data());
+    const auto* text = reinterpret_cast<const unsigned char*>(line.data());
+    const qsizetype lastStart = line.size() - m;
+    for (qsizetype i = 0; i <= lastStart; ++i) {
+        if (small[text[i]] != word[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && small[text[i + k]] == word[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
 }
 
 QString resultLine(QStringView fileName, QStringView line)
@@ -117,43 +164,46 @@ ResultDetail resultDetail(QStringView resultLine)
     return {copy(resultLine, 1, p - 1), copyFrom(resultLine, p + 1)};
 }
 
-QStringList searchDayFileLines(const QStringList& lines, QStringView fileName, SearchTarget target,
-                               QStringView word, const ResultSink& found)
+void searchDayFileBytes(QByteArrayView bytes, QStringView fileName, SearchTarget target,
+                        const std::optional<QByteArray>& foldedWord, const ResultSink& found)
 {
-    const QString foldedWord = foldLettersAToZ(word);
-    ScratchLines scratch(lines);
-    const auto test = [&](QStringView line) {
-        if (lineMatches(foldedWord, line))
-            found(resultLine(fileName, line));
-    };
+    // Titles stand at the even positions after the header, information at the odd ones; which
+    // of them the passes reach is known only once the lines are counted.
+    const qsizetype parity = target == SearchTarget::Titles ? 0 : 1;
+    const bool testing = foldedWord && target != SearchTarget::Neither;
+    std::vector<Hit> hits;
+    ByteLines lines(bytes);
+    QByteArrayView line;
+    lines.next(line); // the header line
+    qsizetype position = 0;
+    for (; lines.next(line); ++position)
+        if (testing && position % 2 == parity && lineMatches(*foldedWord, line))
+            hits.push_back({position, line});
 
-    scratch.deleteLine0(); // the header line
-    const int passes = passCount(scratch.count());
-    for (int pass = 0; pass < passes; ++pass) {
-        switch (target) {
-        case SearchTarget::Titles:
-            test(scratch.line0());
-            scratch.deleteLine0();
-            scratch.deleteLine0();
-            break;
-        case SearchTarget::Information:
-            scratch.deleteLine0();
-            test(scratch.line0());
-            scratch.deleteLine0();
-            break;
-        case SearchTarget::Neither:
-            break;
-        }
-    }
-    return scratch.remaining();
+    const qsizetype passes = passCount(position);
+    for (const Hit& hit : hits)
+        if (hit.position / 2 < passes)
+            found(resultLine(fileName, decodeCp1252(hit.line)));
+}
+
+QStringList scratchLinesLeft(QByteArrayView bytes, SearchTarget target)
+{
+    QStringList lines = splitLines(decodeCp1252(bytes));
+    if (!lines.isEmpty())
+        lines.removeFirst(); // the header line
+    return lines.mid(linesUsedUp(target, lines.size()));
 }
 
 void gatherDayFiles(SearchChannels channels, const QString& dayFolder, FileListBox& fileList,
                     LineList& names)
 {
     names.clear();
-    for (const QString& mask : dayFileMasks(channels)) {
-        fileList.setMask(dayFolder + mask);
+    const QStringList masks = dayFileMasks(channels);
+    if (masks.isEmpty())
+        return;
+    fileList.setDirectory(dayFolder);
+    for (const QString& mask : masks) {
+        fileList.setMask(mask);
         for (const QString& name : fileList.items())
             names.append(name);
     }
@@ -162,12 +212,14 @@ void gatherDayFiles(SearchChannels channels, const QString& dayFolder, FileListB
 QStringList searchDayFiles(const QString& dayFolder, const QStringList& names, SearchTarget target,
                            QStringView word, const ResultSink& found)
 {
-    QStringList scratch;
+    const std::optional<QByteArray> foldedWord = foldedSearchWord(word);
+    FolderReader folder(dayFolder);
+    QByteArrayView bytes;
     for (const QString& name : names) {
-        scratch = splitLines(decodeCp1252(readFileBytes(dayFolder + name)));
-        scratch = searchDayFileLines(scratch, name, target, word, found);
+        bytes = folder.read(name);
+        searchDayFileBytes(bytes, name, target, foldedWord, found);
     }
-    return scratch;
+    return names.isEmpty() ? QStringList() : scratchLinesLeft(bytes, target);
 }
 
 } // namespace qem

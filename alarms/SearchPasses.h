@@ -2,10 +2,12 @@
 // the channel sets, the passes over one day file's lines, and the result lines.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qem {
 
@@ -35,11 +37,12 @@ QString searchStatusText(QStringView word);
 // that is negative. Two lines are used up per pass, so odd counts leave a line or test "".
 int passCount(qsizetype linesAfterHeader);
 
-// Only A to Z become a to z; Ä, Ö, Å and every other character stay as they are.
-QString foldLettersAToZ(QStringView text);
+// The word as the lines are searched for it: its CP1252 bytes in small letters. None for an empty
+// word and for one holding a character the code page cannot hold: such a word matches no line.
+std::optional<QByteArray> foldedSearchWord(QStringView word);
 
-// Whether the folded word occurs in line folded the same way; an empty word matches no line.
-bool lineMatches(QStringView foldedWord, QStringView line);
+// Whether foldedWord occurs as a run in the line's bytes, both in small letters.
+bool lineMatches(QByteArrayView foldedWord, QByteArrayView line);
 
 // The day file's name without its last 9 characters (".1998.QEM"), ":" and the line as stored.
 QString resultLine(QStringView fileName, QStringView line);
@@ -53,13 +56,17 @@ ResultDetail resultDetail(QStringView resultLine);
 
 using ResultSink = std::function<void(const QString& resultLine)>;
 
-// Runs the passes over one day file's lines as loaded, header included, handing each match to
-// found in line order. Returns the scratch lines the passes leave.
-QStringList searchDayFileLines(const QStringList& lines, QStringView fileName, SearchTarget target,
-                               QStringView word, const ResultSink& found);
+// Runs the passes over one day file's bytes as stored, header included, handing the result line
+// of each match to found in line order. Lines are tested as bytes; only those that match are
+// decoded.
+void searchDayFileBytes(QByteArrayView bytes, QStringView fileName, SearchTarget target,
+                        const std::optional<QByteArray>& foldedWord, const ResultSink& found);
+
+// The scratch lines the passes leave of one day file: the lines after those they used up.
+QStringList scratchLinesLeft(QByteArrayView bytes, SearchTarget target);
 
 // Appends to names the day files of the channel set in dayFolder, mask by mask through the file
-// list; names is emptied first.
+// list, which lists the folder once; names is emptied first.
 void gatherDayFiles(SearchChannels channels, const QString& dayFolder, FileListBox& fileList,
                     LineList& names);
 

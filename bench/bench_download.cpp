@@ -1,7 +1,9 @@
-// One day page from the stand-in server on loopback: our HTTP client against curl. The server
-// runs in a thread of its own. Raw, the client's GET in this process; with comparable
+// One day page from the stand-in server on loopback: our HTTP client against curl --http1.0,
+// side by side. The server runs in a thread of its own. The client's GET in this process
+// against curl's own transfer time (-w %{time_total}, its process start left out); 100 GETs in
+// this process against one curl process fetching the same 100 URLs; and, with comparable
 // overheads, the client as a process of its own (this program started with
-// --fetch COUNT URL FILE) against one curl process per GET, and many GETs in one process each.
+// --fetch COUNT URL FILE) against one curl process per GET.
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/HttpClient.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -79,14 +82,48 @@ qint64 fetchInto(qem::HttpClient& client, const QString& path)
     return client.RcvdCount();
 }
 
-void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
+// Runs the program to its end; its standard output, or nothing when it failed.
+std::optional<QByteArray> runProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
+{
+    if (!runProcess(program, arguments))
         state.SkipWithError("the process failed");
+}
+
+// curl as the fetcher would be: one HTTP/1.0 GET per URL into the file, each GET's own
+// transfer time on a line of its output.
+QStringList curlArguments(const QString& file, int gets)
+{
+    QStringList arguments{u"--http1.0"_qs, u"-s"_qs, u"-w"_qs, u"%{time_total}\\n"_qs};
+    for (int i = 0; i < gets; ++i)
+        arguments << u"-o"_qs << file << directUrl();
+    return arguments;
+}
+
+// The sum of curl's transfer times in seconds; negative when its output says nothing.
+double totalTransferSeconds(const QByteArray& output)
+{
+    double sum = 0;
+    int lines = 0;
+    for (const QByteArray& line : output.split('\n')) {
+        bool ok = false;
+        const double seconds = line.toDouble(&ok);
+        if (ok) {
+            sum += seconds;
+            ++lines;
+        }
+    }
+    return lines > 0 ? sum : -1;
 }
 
 } // namespace
@@ -104,6 +141,60 @@ static void ClientGetInProcess(benchmark::State& state)
 }
 BENCHMARK(ClientGetInProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// One curl process per iteration; the time is curl's own for the GET, without its start.
+static void CurlGetTransferTime(benchmark::State& state)
+{
+    QTemporaryDir temp;
+    const QStringList arguments = curlArguments(temp.filePath(u"tmp1"_qs), 1);
+    for (auto _ : state) {
+        const std::optional<QByteArray> output = runProcess(u"curl"_qs, arguments);
+        const double seconds = output ? totalTransferSeconds(*output) : -1;
+        if (seconds < 0) {
+            state.SkipWithError("curl failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(CurlGetTransferTime)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+constexpr int manyGets = 100;
+
+static void ClientGetManyInProcess(benchmark::State& state)
+{
+    QTemporaryDir temp;
+    qem::HttpClient client(nullptr, u"Http1"_qs);
+    client.setURL(directUrl());
+    for (auto _ : state)
+        for (int i = 0; i < manyGets; ++i)
+            fetchInto(client, temp.filePath(u"tmp1"_qs));
+    state.SetItemsProcessed(state.iterations() * manyGets);
+}
+BENCHMARK(ClientGetManyInProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One curl process fetching the 100 URLs, timed whole; curl's own transfer times, summed, are
+// the counter transfer_us.
+static void CurlGetManyInOneProcess(benchmark::State& state)
+{
+    QTemporaryDir temp;
+    const QStringList arguments = curlArguments(temp.filePath(u"tmp1"_qs), manyGets);
+    double transferSeconds = 0;
+    for (auto _ : state) {
+        const std::optional<QByteArray> output = runProcess(u"curl"_qs, arguments);
+        const double seconds = output ? totalTransferSeconds(*output) : -1;
+        if (seconds < 0) {
+            state.SkipWithError("curl failed");
+            break;
+        }
+        transferSeconds += seconds;
+    }
+    state.counters["transfer_us"] =
+        benchmark::Counter(transferSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * manyGets);
+}
+BENCHMARK(CurlGetManyInOneProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 static void ClientGetInProcessThroughProxy(benchmark::State& state)
 {
     QTemporaryDir temp;
@@ -117,8 +208,6 @@ static void ClientGetInProcessThroughProxy(benchmark::State& state)
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(ClientGetInProcessThroughProxy)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-constexpr int manyGets = 100;
 
 void clientAsProcess(benchmark::State& state, int gets)
 {
@@ -136,32 +225,22 @@ static void ClientGetAsProcess(benchmark::State& state)
 }
 BENCHMARK(ClientGetAsProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-static void ClientGetManyInOneProcess(benchmark::State& state)
+static void ClientGetManyAsProcess(benchmark::State& state)
 {
     clientAsProcess(state, manyGets);
 }
-BENCHMARK(ClientGetManyInOneProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ClientGetManyAsProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-static void CurlGet(benchmark::State& state)
+// One curl process per GET, process start included.
+static void CurlGetAsProcess(benchmark::State& state)
 {
-    const QStringList arguments{u"-s"_qs, u"-o"_qs, u"/dev/null"_qs, directUrl()};
+    QTemporaryDir temp;
+    const QStringList arguments = curlArguments(temp.filePath(u"tmp1"_qs), 1);
     for (auto _ : state)
         runProcess(state, u"curl"_qs, arguments);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(CurlGet)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// Many GETs in one curl process: its cost per GET without the process start.
-static void CurlGetManyInOneProcess(benchmark::State& state)
-{
-    QStringList arguments{u"-s"_qs};
-    for (int i = 0; i < manyGets; ++i)
-        arguments << u"-o"_qs << u"/dev/null"_qs << directUrl();
-    for (auto _ : state)
-        runProcess(state, u"curl"_qs, arguments);
-    state.SetItemsProcessed(state.iterations() * manyGets);
-}
-BENCHMARK(CurlGetManyInOneProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(CurlGetAsProcess)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 QString writeListing(const QTemporaryDir& dir, int programmes)
 {
@@ -46,5 +48,30 @@ static void PageBufferLoadAndConsume(benchmark::State& state)
     }
 }
 BENCHMARK(PageBufferLoadAndConsume);
+
+// A page of range(0) MB: the load keeps 64,000 characters of it, so the process's peak memory
+// (peak_rss_MB, the whole run's so far) must not grow with the page.
+static void PageBufferLoadOfLargePage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tmp1"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        const QByteArray line = QByteArray(98, 'x') + "\r\n";
+        const QByteArray mb = line.repeated(1024 * 1024 / line.size());
+        for (int i = 0; i < state.range(0); ++i)
+            f.write(mb);
+    }
+    qem::PageBuffer page;
+    for (auto _ : state) {
+        page.loadFromFile(path);
+        benchmark::DoNotOptimize(page.count());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(PageBufferLoadOfLargePage)->Arg(1)->Arg(100);
 
 BENCHMARK_MAIN();

@@ -32,6 +32,16 @@ const std::unordered_map<char16_t, char>& reverseOf80()
     return map;
 }
 
+// The byte that holds c, or -1 when the code page has none.
+int cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    const auto& reverse = reverseOf80();
+    const auto it = reverse.find(c);
+    return it != reverse.end() ? static_cast<unsigned char>(it->second) : -1;
+}
+
 } // namespace
 
 QString decodeCp1252(QByteArrayView bytes)
@@ -47,15 +57,22 @@ QByteArray encodeCp1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    const auto& reverse = reverseOf80();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out[i] = char(c);
-            continue;
-        }
-        const auto it = reverse.find(c);
-        out[i] = it != reverse.end() ? it->second : '?';
+        const int byte = cp1252Byte(text[i].unicode());
+        out[i] = byte < 0 ? '?' : char(byte);
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> encodeCp1252Exactly(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = cp1252Byte(text[i].unicode());
+        if (byte < 0)
+            return std::nullopt;
+        out[i] = char(byte);
     }
     return bytes;
 }

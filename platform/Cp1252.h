@@ -4,11 +4,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace qem {
 
 QString decodeCp1252(QByteArrayView bytes);
 
 // Characters the code page cannot hold are written as "?".
 QByteArray encodeCp1252(QStringView text);
+
+// None when the text holds a character the code page cannot hold.
+std::optional<QByteArray> encodeCp1252Exactly(QStringView text);
 
 } // namespace qem

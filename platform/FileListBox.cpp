@@ -1,9 +1,12 @@
 // Listing a folder's files by mask.
 #include "platform/FileListBox.h"
 
-#include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace qem {
 namespace {
@@ -31,15 +34,41 @@ bool nameBefore(const QString& a, const QString& b)
     return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-} // namespace
-
-bool matchesFileMask(QStringView pattern, QStringView name)
+bool isAscii(const QString& name)
 {
-    // The pieces between the stars: the first must open the name, the last must close it, and
-    // the others follow in order, each at its earliest place.
-    const QList<QStringView> pieces = pattern.split(u'*');
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Names in ASCII fold by A–Z alone, so their folded keys are made once instead of in every
+// comparison; any other name sorts by the full comparison.
+void sortByName(QStringList& names)
+{
+    if (!std::all_of(names.begin(), names.end(), isAscii)) {
+        std::sort(names.begin(), names.end(), nameBefore);
+        return;
+    }
+    struct Keyed {
+        QByteArray key;
+        QString name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (QString& name : names)
+        keyed.push_back({name.toLatin1().toLower(), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int folded = a.key.compare(b.key);
+        return folded != 0 ? folded < 0 : QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
+    });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[size_t(i)].name);
+}
+
+// The pattern's pieces between the stars: the first must open the name, the last must close
+// it, and the others follow in order, each at its earliest place.
+bool matchesPieces(const QList<QStringView>& pieces, QStringView name)
+{
     if (pieces.size() == 1)
-        return name.size() == pattern.size() && pieceAt(name, 0, pattern);
+        return name.size() == pieces.front().size() && pieceAt(name, 0, pieces.front());
     const QStringView first = pieces.front();
     const QStringView last = pieces.back();
     if (first.size() + last.size() > name.size() || !pieceAt(name, 0, first) ||
@@ -58,18 +87,47 @@ bool matchesFileMask(QStringView pattern, QStringView name)
     return true;
 }
 
-QStringList listFilesByMask(const QString& folder, QStringView pattern)
+} // namespace
+
+bool matchesFileMask(QStringView pattern, QStringView name)
 {
-    // Without QDir::Hidden and QDir::System: dot files, sockets, fifos and broken links stay out.
-    const QDir dir(folder);
+    return matchesPieces(pattern.split(u'*'), name);
+}
+
+QStringList listOrdinaryFiles(const QString& folder)
+{
+    // The entry's own type where the file system gives it, so that no file costs a stat; a link
+    // counts when it leads to an ordinary file. Dot files are hidden; sockets, fifos, devices and
+    // broken links are system files.
     QStringList names;
-    if (!dir.exists())
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
         return names;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Unsorted))
-        if (matchesFileMask(pattern, name))
-            names.append(name);
-    std::sort(names.begin(), names.end(), nameBefore);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool ordinary = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            ordinary =
+                ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (ordinary)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
     return names;
+}
+
+QStringList namesMatchingMask(const QStringList& names, QStringView pattern)
+{
+    const QList<QStringView> pieces = pattern.split(u'*');
+    QStringList matching;
+    for (const QString& name : names)
+        if (matchesPieces(pieces, name))
+            matching.append(name);
+    sortByName(matching);
+    return matching;
 }
 
 FileListBox::FileListBox(QObject* parent)
@@ -77,12 +135,17 @@ FileListBox::FileListBox(QObject* parent)
 {
 }
 
+void FileListBox::setDirectory(const QString& folder)
+{
+    directory_ = folder;
+    inDirectory_ = listOrdinaryFiles(folder);
+    items_ = namesMatchingMask(inDirectory_, mask_);
+}
+
 void FileListBox::setMask(const QString& mask)
 {
     mask_ = mask;
-    const qsizetype slash = mask.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QStringLiteral(".") : mask.left(slash + 1);
-    items_ = listFilesByMask(folder, QStringView(mask).mid(slash + 1));
+    items_ = namesMatchingMask(inDirectory_, mask_);
 }
 
 } // namespace qem

@@ -12,9 +12,11 @@ namespace qem {
 bool matchesFileMask(QStringView pattern, QStringView name);
 
 // The names, without folder, of the ordinary files in folder (not folders, not hidden or system
-// files) that match pattern, sorted by name without regard to case. A folder that does not exist
-// lists nothing.
-QStringList listFilesByMask(const QString& folder, QStringView pattern);
+// files), in the folder's own order. A folder that does not exist lists nothing.
+QStringList listOrdinaryFiles(const QString& folder);
+
+// The names that match pattern, sorted by name without regard to case.
+QStringList namesMatchingMask(const QStringList& names, QStringView pattern);
 
 class FileListBox : public QObject {
     Q_OBJECT
@@ -22,13 +24,19 @@ class FileListBox : public QObject {
 public:
     explicit FileListBox(QObject* parent = nullptr);
 
-    // A folder path ending in a name pattern ("…/tiedot/TV1-*.QEM"); the items are listed anew
-    // at once, as the folder is at this moment.
+    // Lists the folder's ordinary files at once, as the folder is at this moment; the items are
+    // those of them that match the mask.
+    void setDirectory(const QString& folder);
+    const QString& directory() const { return directory_; }
+    // A name pattern ("TV1-*.QEM"), matched on the names the folder was listed with, so that
+    // several masks cost one listing.
     void setMask(const QString& mask);
     const QString& mask() const { return mask_; }
     const QStringList& items() const { return items_; }
 
 private:
+    QString directory_;
+    QStringList inDirectory_;
     QString mask_;
     QStringList items_;
 };

@@ -1,14 +1,12 @@
-// The synchronous HTTP client on QNetworkAccessManager.
+// The synchronous HTTP client: one libcurl transfer, waited for in a local event loop.
 #include "platform/HttpClient.h"
 
+#include "platform/Cp1252.h"
+#include "platform/CurlTransfer.h"
 #include "platform/Errors.h"
 
 #include <QEventLoop>
 #include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include <cerrno>
@@ -27,52 +25,62 @@ bool isReservedInvalidName(QString host)
     return host == u"invalid" || host.endsWith(u".invalid");
 }
 
-QNetworkProxy proxyOf(const QString& host, const QString& portText)
+// The proxy as libcurl takes it: always an HTTP proxy, whatever scheme the typed host names.
+QByteArray proxyAddress(const QString& host)
 {
-    if (host.isEmpty())
-        return QNetworkProxy(QNetworkProxy::NoProxy);
-    // The settings page copies the port unchecked: a text that is no port number gives 0,
-    // and the connection to the proxy then fails.
-    bool ok = false;
-    const quint16 port = portText.trimmed().toUShort(&ok);
-    return QNetworkProxy(QNetworkProxy::HttpProxy, host, ok ? port : 0);
+    const bool ipv6 = host.contains(u':') && !host.startsWith(u'[');
+    return "http://" + (ipv6 ? u'[' + host + u']' : host).toUtf8();
 }
 
-// The socket error behind a failed connection, as the system numbers it.
-int socketErrorNumber(QNetworkReply::NetworkError error)
+// The text of a transfer that ended without an answer to show.
+QString transferFailureText(const TransferResult& result)
 {
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-        return ECONNREFUSED;
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-        return ECONNRESET;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-        return ETIMEDOUT;
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return ENETUNREACH;
+    switch (result.code) {
+    case CURLE_OK:
+        return {};
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpClient::lookupFailedText();
+    case CURLE_UNSUPPORTED_PROTOCOL: // also an answer in HTTP/0.9, which has no status line
+        if (!result.connected)
+            break;
+        [[fallthrough]];
+    case CURLE_WEIRD_SERVER_REPLY:
+        return HttpClient::invalidAnswerText();
+    case CURLE_FILESIZE_EXCEEDED:
+        return HttpClient::tooLargeText();
+    // A connection closed before the answer was whole: as the peer's reset.
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+        return HttpClient::socketErrorText(ECONNRESET);
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpClient::socketErrorText(result.osErrno ? int(result.osErrno) : ETIMEDOUT);
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        if (result.osErrno)
+            return HttpClient::socketErrorText(int(result.osErrno));
+        break;
     default:
-        return 0;
+        break;
     }
+    return QString::fromUtf8(curl_easy_strerror(result.code)) + u" (Error #"_qs +
+           QString::number(int(result.code)) + u')';
 }
 
 } // namespace
 
 HttpClient::HttpClient(QObject* parent, const QString& name)
     : QObject(parent)
-    , manager_(std::make_unique<QNetworkAccessManager>())
 {
     setObjectName(name);
 }
 
 HttpClient::~HttpClient()
 {
-    if (reply_)
-        reply_->abort();
+    // A Get still waiting returns with the abort error without touching us again.
+    if (loop_)
+        loop_->quit();
 }
 
 QString HttpClient::abortedText()
@@ -85,15 +93,41 @@ QString HttpClient::lookupFailedText()
     return u"can't resolve hostname to IP address"_qs;
 }
 
+QString HttpClient::invalidAnswerText()
+{
+    return u"Invalid answer from the server"_qs;
+}
+
+QString HttpClient::tooLargeText()
+{
+    return u"Answer too large"_qs;
+}
+
 QString HttpClient::socketErrorText(int errorNumber)
 {
     return QString::fromLocal8Bit(std::strerror(errorNumber)) + u" (Error #"_qs +
            QString::number(errorNumber) + u')';
 }
 
+TransferRequest HttpClient::requestFor(const QUrl& url) const
+{
+    TransferRequest request{url.toEncoded(), {}, 0, maxAnswerBody};
+    if (proxy_.isEmpty())
+        return request;
+    // The settings page copies the port unchecked: a text that is no port number is port 0,
+    // to which no connection can be made, so none is tried.
+    bool ok = false;
+    const quint16 port = proxyPort_.trimmed().toUShort(&ok);
+    if (!ok || port == 0)
+        throw EHttpException(socketErrorText(ECONNREFUSED));
+    request.proxy = proxyAddress(proxy_);
+    request.proxyPort = port;
+    return request;
+}
+
 void HttpClient::Get()
 {
-    if (reply_)
+    if (transfer_)
         throw EHttpException(u"HTTP client busy: a request is already waiting"_qs);
     rcvdCount_ = 0;
     aborted_ = false;
@@ -103,74 +137,66 @@ void HttpClient::Get()
     if (isReservedInvalidName(proxy_.isEmpty() ? url.host() : proxy_))
         throw EHttpException(lookupFailedText());
 
-    manager_->setProxy(proxyOf(proxy_, proxyPort_));
-    QNetworkRequest request(url);
-    // The manager has no cache, so nothing is ever read from one; asking for AlwaysNetwork
-    // would add no-cache headers, which this client does not send.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-
-    std::unique_ptr<QNetworkReply> reply(manager_->get(request));
-    reply_ = reply.get();
+    const QPointer<HttpClient> alive(this);
     QEventLoop loop;
-    connect(reply.get(), &QNetworkReply::readyRead, this, &HttpClient::takeData);
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    transfer_ = std::make_unique<CurlTransfer>(
+        requestFor(url), [this](const QByteArray& chunk) { receive(chunk); },
+        [&loop] { loop.quit(); });
+    transfer_->start();
+    loop_ = &loop;
+    if (transfer_->isRunning())
         loop.exec();
-    if (!aborted_)
-        takeData();
-    reply_ = nullptr;
-    throwIfFailed(*reply);
+    if (!alive)
+        throw EHttpException(abortedText());
+    loop_ = nullptr;
+    const std::unique_ptr<CurlTransfer> transfer = std::move(transfer_);
+    // The loop was ended from outside, as by the application's quit: the page is not whole.
+    if (transfer->isRunning()) {
+        transfer->cancel();
+        aborted_ = true;
+    }
+    throwIfFailed(transfer->result());
 }
 
 void HttpClient::Abort()
 {
-    if (!reply_ || reply_->isFinished())
+    if (!transfer_ || !transfer_->isRunning())
         return;
     aborted_ = true;
-    reply_->abort();
+    stopWaiting();
 }
 
-void HttpClient::takeData()
+void HttpClient::stopWaiting()
 {
-    if (!reply_ || aborted_)
-        return;
-    const QByteArray chunk = reply_->readAll();
-    if (chunk.isEmpty())
-        return;
+    transfer_->cancel();
+    if (loop_)
+        loop_->quit();
+}
+
+void HttpClient::receive(const QByteArray& chunk)
+{
     // A page that cannot be stored whole must not pass for a received page.
     if (stream_ && stream_->write(chunk) != chunk.size()) {
         streamError_ = u"Cannot write the received data: "_qs + stream_->errorString();
-        aborted_ = true;
-        reply_->abort();
+        stopWaiting();
         return;
     }
     rcvdCount_ += chunk.size();
     emit OnDocData(this, chunk);
 }
 
-void HttpClient::throwIfFailed(QNetworkReply& reply) const
+void HttpClient::throwIfFailed(const TransferResult& result) const
 {
     if (!streamError_.isEmpty())
         throw EHttpException(streamError_);
     if (aborted_)
         throw EHttpException(abortedText());
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400)
-        throw EHttpException(QString::fromLatin1(
-            reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
-    const QNetworkReply::NetworkError error = reply.error();
-    if (error == QNetworkReply::NoError)
-        return;
-    if (error == QNetworkReply::HostNotFoundError || error == QNetworkReply::ProxyNotFoundError)
-        throw EHttpException(lookupFailedText());
-    if (error == QNetworkReply::OperationCanceledError)
-        throw EHttpException(abortedText());
-    if (const int number = socketErrorNumber(error))
-        throw EHttpException(socketErrorText(number));
-    throw EHttpException(reply.errorString() + u" (Error #"_qs + QString::number(int(error)) +
-                         u')');
+    if (result.bodyTooLarge)
+        throw EHttpException(tooLargeText());
+    if (result.status >= 400)
+        throw EHttpException(decodeCp1252(result.reasonPhrase));
+    if (const QString failure = transferFailureText(result); !failure.isEmpty())
+        throw EHttpException(failure);
 }
 
 } // namespace qem

@@ -1,5 +1,5 @@
 // The HTTP client of one work slot: a synchronous GET that keeps the event loop running while
-// it waits, through an optional HTTP proxy, writing the page into a receive stream.
+// it waits, through an optional HTTP proxy, writing the page into a receive stream as it comes.
 #pragma once
 
 #include <QIODevice>
@@ -9,10 +9,14 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QEventLoop;
+class QUrl;
 
 namespace qem {
+
+class CurlTransfer;
+struct TransferRequest;
+struct TransferResult;
 
 class HttpClient : public QObject {
     Q_OBJECT
@@ -38,18 +42,24 @@ public:
     // Page bytes received in the current request; 0 when a request starts.
     qint64 RcvdCount() const { return rcvdCount_; }
 
-    // Runs one GET of URL to its end, processing events meanwhile. Raises EHttpException with
-    // the reason phrase for a status of 400 or more, and for an abort, a failed name lookup or
-    // connection with the texts of abortedText(), lookupFailedText() and socketErrorText().
+    // Runs one HTTP/1.0 GET of URL to its end, processing events meanwhile. Raises
+    // EHttpException with the reason phrase for a status of 400 or more, and for an abort, a
+    // failed name lookup or connection, an answer that is no HTTP and a body longer than
+    // maxAnswerBody with the texts below.
     void Get();
 
     // Ends the waiting request with the abort error; an idle client is left as it is.
     void Abort();
 
-    bool isWaiting() const { return !reply_.isNull(); }
+    bool isWaiting() const { return transfer_ != nullptr; }
+
+    // A schedule page is a few kilobytes; an answer that goes on past this is no page.
+    static constexpr qint64 maxAnswerBody = 16 * 1024 * 1024;
 
     static QString abortedText();
     static QString lookupFailedText();
+    static QString invalidAnswerText();
+    static QString tooLargeText();
     // The socket error's text followed by " (Error #" number ")".
     static QString socketErrorText(int errorNumber);
 
@@ -58,16 +68,18 @@ signals:
     void OnDocData(qem::HttpClient* client, const QByteArray& chunk);
 
 private:
-    void takeData();
-    void throwIfFailed(QNetworkReply& reply) const;
+    TransferRequest requestFor(const QUrl& url) const;
+    void receive(const QByteArray& chunk);
+    void stopWaiting();
+    void throwIfFailed(const TransferResult& result) const;
 
     QString url_;
     QString proxy_;
     QString proxyPort_ = QStringLiteral("80");
     QPointer<QIODevice> stream_;
     qint64 rcvdCount_ = 0;
-    std::unique_ptr<QNetworkAccessManager> manager_;
-    QPointer<QNetworkReply> reply_;
+    std::unique_ptr<CurlTransfer> transfer_;
+    QEventLoop* loop_ = nullptr; // the waiting Get's own loop
     bool aborted_ = false;
     QString streamError_;
 };

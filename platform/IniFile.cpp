@@ -150,8 +150,8 @@ QByteArray withValue(QByteArrayView file, QStringView section, QStringView key, 
     }
     for (size_t i = 0; i < lines.size(); ++i) {
         if (keyAt && i == *keyAt) {
-            out += keyLine;
-            out += lines[i].end.isEmpty() ? QByteArrayView("\r\n") : lines[i].end;
+            // A written line ends with CR LF, whatever end the line it replaces had.
+            out += keyLine + "\r\n";
             continue;
         }
         put(lines[i]);

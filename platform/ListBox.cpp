@@ -5,12 +5,48 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace qem {
+namespace {
+
+// With uniform item sizes the view asks one line for the size of all; this answers with the
+// size of the line that has the most characters.
+class LongestLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QAbstractItemModel* model = index.model();
+        if (!model)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QModelIndex longest = index;
+        qsizetype most = -1;
+        const int rows = model->rowCount(index.parent());
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex line = model->index(row, index.column(), index.parent());
+            const qsizetype length = line.data().toString().size();
+            if (length > most) {
+                most = length;
+                longest = line;
+            }
+        }
+        return QStyledItemDelegate::sizeHint(option, longest);
+    }
+};
+
+} // namespace
 
 ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
+}
+
+void ListBox::setUniformLineSizes()
+{
+    setItemDelegate(new LongestLineDelegate(this));
+    setUniformItemSizes(true);
 }
 
 QString ListBox::line(int index) const

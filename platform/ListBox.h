@@ -13,6 +13,12 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     void appendLine(const QString& line) { addItem(line); }
+    // All in one insertion, so a long list is laid out once.
+    void appendLines(const QStringList& lines) { addItems(lines); }
+    // Every line takes the size of the one with the most characters, so a long list is laid out
+    // without measuring each line; the longest still decides how far the list scrolls sideways.
+    void setUniformLineSizes();
+
     // Line index; EListError outside the lines.
     QString line(int index) const;
     QStringList lines() const;

@@ -3,9 +3,31 @@
 #include "platform/PageBuffer.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+
 namespace qem {
+namespace {
+
+constexpr qsizetype readChunk = 16 * 1024;
+
+// A page may be far larger than what is kept: reading stops at the limit, so memory stays small
+// whatever the server sent. One byte is one character in the page's code page.
+QByteArray readAtMost(QIODevice& device, qsizetype limit)
+{
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray chunk = device.read(qMin(readChunk, limit - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    return bytes;
+}
+
+} // namespace
 
 PageBuffer::PageBuffer(QObject* parent, const QString& name)
     : QObject(parent)
@@ -21,8 +43,15 @@ void PageBuffer::clear()
 
 void PageBuffer::loadFromFile(const QString& path)
 {
-    const QByteArray bytes = readFileBytes(path);
-    setText(decodeCp1252(QByteArrayView(bytes).first(qMin(bytes.size(), maxFileChars))));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError::cannotOpen(path);
+    loadFromDevice(file);
+}
+
+void PageBuffer::loadFromDevice(QIODevice& device)
+{
+    setText(decodeCp1252(readAtMost(device, maxFileChars)));
 }
 
 void PageBuffer::setText(QStringView text)

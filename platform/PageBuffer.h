@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QIODevice;
+
 namespace qem {
 
 class PageBuffer : public QObject {
@@ -17,8 +19,11 @@ public:
     explicit PageBuffer(QObject* parent = nullptr, const QString& name = {});
 
     void clear();
-    // Replaces the content with the first 64,000 characters of the file (line ends counted).
+    // Replaces the content with the first 64,000 characters of the file (line ends counted);
+    // raises EFOpenError when it cannot be opened.
     void loadFromFile(const QString& path);
+    // The same from an open device, of which no more than those characters are read.
+    void loadFromDevice(QIODevice& device);
     void setText(QStringView text);
 
     // Lines, not counting an empty last line.

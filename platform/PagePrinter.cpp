@@ -79,14 +79,24 @@ PrinterSource& printerSource()
     return source;
 }
 
-std::unique_ptr<QPrinter> defaultPrinter()
+std::optional<DefaultPrinter> defaultPrinter()
 {
     if (const PrinterSource& source = printerSource())
         return source();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        return std::nullopt;
+    return DefaultPrinter{info.defaultPageSize(), [info] {
+                              return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+                          }};
+}
+
+// 210 x 297 without a printer, and for a printer that names no paper of its own.
+QPageSize paperOf(const std::optional<DefaultPrinter>& printer)
+{
+    if (printer && printer->defaultPageSize.isValid())
+        return printer->defaultPageSize;
+    return QPageSize(QPageSize::A4);
 }
 
 } // namespace
@@ -291,10 +301,8 @@ void PagePrinter::setPrinterForTesting(PrinterSource source)
 
 void PagePrinter::beginDoc()
 {
-    QSizeF paper = paperWithoutPrinter;
-    if (const std::unique_ptr<QPrinter> printer = defaultPrinter())
-        paper = printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
-    document_.begin(paper, now());
+    paper_ = paperOf(defaultPrinter());
+    document_.begin(paper_.size(QPageSize::Millimeter), now());
 }
 
 void PagePrinter::endDoc()
@@ -337,9 +345,11 @@ void PagePrinter::print()
 {
     if (pageCount() == 0)
         return;
-    const std::unique_ptr<QPrinter> printer = defaultPrinter();
+    const std::optional<DefaultPrinter> defaultOne = defaultPrinter();
+    const std::unique_ptr<QPrinter> printer = defaultOne ? defaultOne->open() : nullptr;
     if (!printer)
         throw EPrinter::noDefaultPrinter();
+    printer->setPageSize(paper_);
     printer->setFullPage(true);
     printer->setCopyCount(1);
     printer->setPrintRange(QPrinter::AllPages);

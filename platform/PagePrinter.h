@@ -10,12 +10,14 @@
 #include <QFont>
 #include <QLineF>
 #include <QList>
+#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -137,8 +139,15 @@ private:
     bool composing_ = false;
 };
 
-// Where printing goes: a printer to print on, or none when the system has no printer.
-using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+// The system's default printer as printing uses it: the paper it takes by default, and the
+// device to print on. A device made for a printer keeps a paper of its own until it is given one.
+struct DefaultPrinter {
+    QPageSize defaultPageSize;
+    std::function<std::unique_ptr<QPrinter>()> open;
+};
+
+// Where printing goes: the default printer, or none when the system has no printer.
+using PrinterSource = std::function<std::optional<DefaultPrinter>()>;
 
 // The preview of the document and its printing on the system's default printer.
 class PagePrinter : public QAbstractScrollArea {
@@ -147,7 +156,6 @@ class PagePrinter : public QAbstractScrollArea {
 public:
     static constexpr int scrollStep = 16;
     static constexpr int pageGap = 8; // pixels between the view's edge and the page
-    static constexpr QSizeF paperWithoutPrinter{210, 297};
 
     explicit PagePrinter(QWidget* parent = nullptr);
     ~PagePrinter() override;
@@ -165,6 +173,8 @@ public:
 
     // Begins the document on the default printer's paper, 210 x 297 without a printer.
     void beginDoc();
+    // The paper the document was begun on.
+    const QPageSize& paper() const { return paper_; }
     void writeLine(const QString& text) { document_.writeLine(text); }
     // Ends the composition and shows page 1.
     void endDoc();
@@ -181,7 +191,8 @@ public:
     // Pages 1 to the page count; another number fails while the document has pages.
     void showPage(int number);
 
-    // Prints every page on the default printer, one copy; nothing while there is no page.
+    // Prints every page on the default printer, on the document's paper, one copy; nothing while
+    // there is no page.
     void print();
 
     // The page's place in the view's pixels, with the scroll position applied.
@@ -204,6 +215,7 @@ private:
     void updateScrollBars();
 
     PageDocument document_;
+    QPageSize paper_;
     QColor color_;
     double zoom_ = 75;
     bool fit_ = false;

@@ -16,10 +16,15 @@ QPoint screenCentredPosition(QSize outer, QRect screen)
 
 void centreOnScreen(QWidget& window)
 {
+    centreOnScreen(window, window.frameGeometry().size());
+}
+
+void centreOnScreen(QWidget& window, QSize outer)
+{
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window.move(screenCentredPosition(window.frameGeometry().size(), screen->geometry()));
+    window.move(screenCentredPosition(outer, screen->geometry()));
 }
 
 } // namespace qem

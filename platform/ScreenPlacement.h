@@ -15,5 +15,7 @@ QPoint screenCentredPosition(QSize outer, QRect screen);
 
 // Moves a top-level window to the centre of its screen (the primary one when it has none yet).
 void centreOnScreen(QWidget& window);
+// The same for a window whose outer size is known better than its frame geometry tells.
+void centreOnScreen(QWidget& window, QSize outer);
 
 } // namespace qem

@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace qem {
 
 QStringList splitLines(QStringView text)
@@ -43,6 +48,39 @@ QByteArray joinLinesCrLf(const QStringList& lines)
     return bytes;
 }
 
+namespace {
+
+// Read-only is the owner's missing write bit, whoever runs the program: rights that pass over
+// it (root's) must not replace a file or fill a folder its owner has locked.
+bool isReadOnly(const QFileInfo& info)
+{
+    return info.exists() && !info.permission(QFileDevice::WriteOwner);
+}
+
+// The replacement takes the mode of the file it replaces, and its owner where the system lets
+// this process give it away (root; otherwise at least the group, when the process is in it).
+void keepModeAndOwner(QSaveFile& replacement, const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat old {};
+    const int fd = replacement.handle();
+    if (fd < 0 || ::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return;
+    // The owner first: a change of owner clears the set-id bits that the mode then restores.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Not permitted: the replacement stays this process's own.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        // The mode the new file was made with stands.
+    }
+#else
+    Q_UNUSED(replacement);
+    Q_UNUSED(path);
+#endif
+}
+
+} // namespace
+
 QByteArray readFileBytes(const QString& path)
 {
     QFile file(path);
@@ -53,13 +91,20 @@ QByteArray readFileBytes(const QString& path)
 
 void writeFileAtomically(const QString& path, QByteArrayView bytes)
 {
-    // A read-only file is not to be replaced, although its folder would allow the rename.
+    // No file name holds a NUL; the file system would take the name only up to it and write
+    // another file.
+    if (path.contains(QChar(0)))
+        throw EFCreateError::cannotCreate(path);
     const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    if (info.exists() && (!info.isFile() || !info.isWritable() || isReadOnly(info)))
+        throw EFCreateError::cannotCreate(path);
+    if (isReadOnly(QFileInfo(info.absolutePath())))
         throw EFCreateError::cannotCreate(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError::cannotCreate(path);
+    if (info.exists())
+        keepModeAndOwner(file, info.absoluteFilePath());
     if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
         throw EFCreateError::cannotCreate(path);
 }

@@ -19,7 +19,8 @@ QByteArray joinLinesCrLf(const QStringList& lines);
 QByteArray readFileBytes(const QString& path);
 
 // Replaces the file whole through a sibling and a rename, so an interrupted write never leaves
-// half a file; raises EFCreateError with the path when the file cannot be written.
+// half a file; raises EFCreateError with the path when the file cannot be written, a path
+// holding a NUL included.
 void writeFileAtomically(const QString& path, QByteArrayView bytes);
 
 } // namespace qem

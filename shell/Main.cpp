@@ -12,6 +12,7 @@
 #include "platform/LayoutFont.h"
 #include "platform/LineList.h"
 #include "platform/MarsCaption.h"
+#include "platform/OuterFrame.h"
 #include "platform/OverlayArea.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
@@ -93,8 +94,9 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(u"QEM - TV Ohjelmatiedot"_qs);
     setWindowIcon(svgIcon(u":/icons/qem.svg"_qs));
     setFont(layoutFont(u"MS Sans Serif"_qs, 11));
-    setMinimumSize(minimumWindowSize);
-    resize(designSize);
+    outerFrame_ = new OuterFrame(*this);
+    outerFrame_->setOuterMinimumSize(minimumWindowSize);
+    outerFrame_->setOuterSize(designSize);
 
     createFrame();
     createWorkArea();
@@ -276,6 +278,18 @@ void TForm1::connectFrameHandlers()
     bind(Button10, &QToolButton::clicked, &TForm1::Button10Click);
     // At the first showing the pages get their size after the window's own resize event.
     bind(contentArea_, &OverlayArea::resized, &TForm1::FormResize);
+    // A frame that arrives late changes the outer width without a resize of its own.
+    bind(outerFrame_, &OuterFrame::frameChanged, &TForm1::FormResize);
+}
+
+QSize TForm1::outerSize() const
+{
+    return outerFrame_->outerSize();
+}
+
+void TForm1::setOuterSize(QSize size)
+{
+    outerFrame_->setOuterSize(size);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "shell/ColorSchemes.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -44,6 +45,7 @@ class HttpClient;
 class LineList;
 class ListBox;
 class MarsCaption;
+class OuterFrame;
 class OverlayArea;
 class PageBuffer;
 class SimplePanel;
@@ -79,6 +81,11 @@ public:
     // Destroy handler: saves the settings and the alarm list. The start-up calls it when the
     // message loop has ended, not the destructor, so a window that never ran saves nothing.
     void h();
+
+    // The window's size with the frame the desktop draws around it: the size the layout, the
+    // settings file and the resize rule speak of.
+    QSize outerSize() const;
+    void setOuterSize(QSize size);
 
     // Page buttons and the resize rule.
     void Button4Click();
@@ -230,9 +237,13 @@ private:
     void openProgrammeMenu(QPoint screenPos);
     void openAlarmMenu(QPoint screenPos);
     void CheckAlarms();
+    void checkAlarmsAt(const QDateTime& second);
     void fireAlarm(const QString& entry, int index);
     void showAlarmPopup();
     QString CurrentClock;
+    QDateTime tickSecond_;                        // the latest tick's time, to the second
+    std::optional<QDateTime> lastComparedSecond_; // none before the first tick
+    unsigned alarmChecks_ = 0;                    // checks begun, to see one begin inside another
     QStringList waitingAlarms_; // fired while the pop-up was on show, shown after it
 
 public:
@@ -417,6 +428,7 @@ private:
     void showFetchProgress(const HttpClient& client);
 
     OverlayArea* contentArea_ = nullptr;
+    OuterFrame* outerFrame_ = nullptr;
     QActionGroup* dayGroup_ = nullptr;
     QList<QObject*> components_;
 };

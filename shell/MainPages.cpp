@@ -72,7 +72,7 @@ void TForm1::Button10Click()
 
 void TForm1::FormResize()
 {
-    const int w = width();
+    const int w = outerSize().width();
     HeadLabel1->resize(w, HeadLabel1->height());
     HeadLabel2->resize(w - 140, HeadLabel2->height());
     Anim->move(w - 34, Anim->y());

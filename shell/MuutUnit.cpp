@@ -168,8 +168,13 @@ void LoadSettings(TForm1& form)
 
     checkTodaysDayItem(form);
     form.ColorComb->setEditText(load.text(ulkoasu, u"Varitys"));
-    load.number(ulkoasu, u"MFPituus", [&](int width) { form.resize(width, form.height()); });
-    load.number(ulkoasu, u"MFKorkeus", [&](int height) { form.resize(form.width(), height); });
+    // Stored sizes are outer sizes, whoever wrote them.
+    load.number(ulkoasu, u"MFPituus", [&](int width) {
+        form.setOuterSize({width, form.outerSize().height()});
+    });
+    load.number(ulkoasu, u"MFKorkeus", [&](int height) {
+        form.setOuterSize({form.outerSize().width(), height});
+    });
     form.FormPosCheck->setChecked(load.flag(ulkoasu, u"SavePos"));
     if (form.FormPosCheck->isChecked()) {
         load.number(ulkoasu, u"FormX", [&](int left) { form.move(left, form.y()); });
@@ -211,8 +216,8 @@ void SaveSettings(TForm1& form)
     save.text(weppi, u"ProxyIP", form.ProxyIP->text());
     save.text(weppi, u"ProxyPort", form.ProxyPort->text());
     save.text(ulkoasu, u"Varitys", form.ColorComb->currentText());
-    save.number(ulkoasu, u"MFPituus", form.width());
-    save.number(ulkoasu, u"MFKorkeus", form.height());
+    save.number(ulkoasu, u"MFPituus", form.outerSize().width());
+    save.number(ulkoasu, u"MFKorkeus", form.outerSize().height());
     save.number(ulkoasu, u"Splitter", splitPosition(*form.Splitter));
     save.flag(halytys, u"Ääni", *form.ACheck1);
     save.text(halytys, u"ÄäniFile", form.WavFile->fileName());

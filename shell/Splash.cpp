@@ -2,6 +2,7 @@
 #include "shell/Splash.h"
 
 #include "platform/AppPaths.h"
+#include "platform/EndRequests.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/ScreenPlacement.h"
@@ -99,12 +100,15 @@ void TForm2::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void showSplashAndWait(TForm2& splash)
+bool showSplashAndWait(TForm2& splash, EndRequests* ends)
 {
     splash.show();
     paintNow(splash);
     const auto wait = waitOverride() < 0ms ? designWait : waitOverride();
+    if (ends)
+        return ends->sleepUnlessRequested(wait);
     QThread::msleep(static_cast<unsigned long>(wait.count()));
+    return true;
 }
 
 void setSplashWaitForTesting(std::chrono::milliseconds wait)

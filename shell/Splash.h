@@ -10,6 +10,7 @@ class QLabel;
 
 namespace qem {
 
+class EndRequests;
 class SimplePanel;
 
 class TForm2 : public QWidget {
@@ -35,8 +36,8 @@ protected:
 // Shows the splash, has it painted on the screen, then blocks the thread for the splash wait
 // (1850 ms). The window system maps and paints a window through the event loop, so events are
 // processed, for at most half a second, until the window is exposed; the wait itself processes
-// nothing.
-void showSplashAndWait(TForm2& splash);
+// nothing. A request to end the program cuts the wait short: false then.
+bool showSplashAndWait(TForm2& splash, EndRequests* ends = nullptr);
 
 // Test code only: the length of the blocking wait; a negative value restores 1850 ms.
 void setSplashWaitForTesting(std::chrono::milliseconds wait);

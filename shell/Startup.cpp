@@ -3,6 +3,7 @@
 
 #include "alarms/AlarmBox.h"
 #include "platform/AppPaths.h"
+#include "platform/EndRequests.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxes.h"
@@ -25,11 +26,11 @@ StartPlace startPlaceFromSettings()
     return startTray == u"1" ? StartPlace::Tray : StartPlace::Shown;
 }
 
-void showAtFirstShowing(QWidget& window)
+void showAtFirstShowing(TForm1& window)
 {
     // A loaded FormX and FormY moved the window; nothing else places it before it is shown.
     if (!window.testAttribute(Qt::WA_Moved))
-        centreOnScreen(window);
+        centreOnScreen(window, window.outerSize());
     window.show();
 }
 
@@ -53,14 +54,35 @@ void bringForward(QWidget& window)
     window.activateWindow();
 }
 
+void closeOnEndRequests(EndRequests& ends, TForm1& form)
+{
+    auto ending = std::make_shared<bool>(false);
+    QObject::connect(&ends, &EndRequests::requested, &form, guard([&form, ending] {
+        if (*ending)
+            return;
+        *ending = true;
+        form.Lopeta1Click();
+        // Leaves every local loop too (a box, the alarm pop-up, a download, a menu),
+        // whatever the windows answered; the message loop then returns to the save.
+        QCoreApplication::exit(0);
+    }));
+}
+
 int runProgram()
 {
     // The title alone: a display name would be appended to every window title.
     QApplication::setApplicationName(u"QEM"_qs);
     installDefaultHandlerBox();
 
+    // Before the message loop runs there is nothing to save: a request ends the program at
+    // once, and a box of the start (the missing settings file, a failed load) leaves its loop.
+    EndRequests ends;
+    const QMetaObject::Connection endAtOnce =
+        QObject::connect(&ends, &EndRequests::requested, qApp, [] { QCoreApplication::exit(0); });
+
     auto splash = std::make_unique<TForm2>();
-    showSplashAndWait(*splash);
+    if (!showSplashAndWait(*splash, &ends))
+        return 0;
 
     TForm1 form;
     // The running copy's lock is taken while the main window is created, before its creation
@@ -75,13 +97,17 @@ int runProgram()
     // A failing step ends the creation handler only; the start goes on with the next window.
     bool settingsFileMissing = false;
     runGuarded([&] { settingsFileMissing = !form.FormCreate(); });
-    if (settingsFileMissing)
+    if (settingsFileMissing || ends.hasCome())
         return 0;
 
     TForm3 form3(form);
     TForm5 form5;
     splash.reset();
 
+    if (ends.hasCome())
+        return 0;
+    QObject::disconnect(endAtOnce);
+    closeOnEndRequests(ends, form);
     startMainWindow(form);
     QApplication::exec();
     runGuarded([&form] { form.h(); });

@@ -6,6 +6,7 @@ class QWidget;
 
 namespace qem {
 
+class EndRequests;
 class TForm1;
 
 // Runs the whole program inside the QApplication that main() made; the process's exit code,
@@ -27,7 +28,13 @@ StartPlace startMainWindow(TForm1& form);
 
 // The first showing of the main window: at the position the settings restored, else centred on
 // the screen at its current size.
-void showAtFirstShowing(QWidget& window);
+void showAtFirstShowing(TForm1& window);
+
+// While the message loop runs, a request to end the program (a termination signal, the session
+// manager's quit) ends it as "&Sulje" does, so the destroy handler saves as at a normal end; a
+// modal window or a download waiting in a loop of its own is left for it. Only the first
+// request acts.
+void closeOnEndRequests(EndRequests& ends, TForm1& form);
 
 // Another copy was started: the running copy's window is restored if it is minimised, else
 // raised and activated.

@@ -3,7 +3,6 @@
 #include "shell/Main.h"
 
 #include "platform/PopupMenus.h"
-#include "platform/TabStrip.h"
 #include "platform/TrayIcon.h"
 
 #include <QAction>
@@ -12,22 +11,6 @@
 #include <QMenu>
 
 namespace qem {
-namespace {
-
-// The channel tabs the menu items ask for. 14 and 15 lie past the last channel, so those two
-// leave no tab selected.
-constexpr int alarmsItemTab = 14;
-constexpr int settingsItemTab = 15;
-constexpr int aboutItemTab = 13;
-
-void restoreToTab(TForm1& form, int tab)
-{
-    form.TrayAppRestore();
-    form.notebok->setTabIndex(tab);
-    form.notebokClick();
-}
-
-} // namespace
 
 void TForm1::connectTrayHandlers()
 {
@@ -69,7 +52,9 @@ void TForm1::TrayAppMinimize()
 
 void TForm1::TrayAppRestore()
 {
-    if (!SmallCheck->isChecked())
+    // The tray option gates only the hiding: a window that sits in the tray always comes back,
+    // also after a start in the tray with the option off.
+    if (!Tray->isActive() && !Tray->isApplicationHidden())
         return;
     Tray->setActive(false);
     Tray->restoreApplication();
@@ -93,19 +78,24 @@ void TForm1::QEM1Click()
     TrayAppRestore();
 }
 
+// The items named after pages show those pages as their buttons do; the channel tab selection
+// stays as it was.
 void TForm1::Nythlytykset1Click()
 {
-    restoreToTab(*this, alarmsItemTab);
+    TrayAppRestore();
+    Button8Click();
 }
 
 void TForm1::Asetukset1Click()
 {
-    restoreToTab(*this, settingsItemTab);
+    TrayAppRestore();
+    Button9Click();
 }
 
 void TForm1::Ohjelmasta1Click()
 {
-    restoreToTab(*this, aboutItemTab);
+    TrayAppRestore();
+    Button10Click();
 }
 
 void TForm1::Lopeta1Click()

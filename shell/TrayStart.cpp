@@ -10,7 +10,7 @@ namespace qem {
 void startInTray(TForm1& form)
 {
     if (!form.testAttribute(Qt::WA_Moved))
-        centreOnScreen(form);
+        centreOnScreen(form, form.outerSize());
     form.Tray->setActive(true);
     form.Tray->hideApplication();
 }

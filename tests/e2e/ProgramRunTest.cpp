@@ -1,6 +1,7 @@
 // The real program started from a folder of its own on a private X display: the start without
-// QEM.ini, a second copy while one runs, then the first closed and its save, and a fetch of a page
-// cut short.
+// QEM.ini, a second copy while one runs, the end by the close box or by a termination signal
+// and its save, a signal before the message loop, which ends the start writing nothing, and a
+// fetch of a page cut short.
 #include "tests/Printers.h"
 #include "tests/e2e/ShortAnswerServer.h"
 #include "tests/e2e/XDisplay.h"
@@ -16,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+#include <csignal>
+#include <sys/types.h>
 
 using qem::test::ShortAnswerServer;
 using qem::test::XDisplay;
@@ -45,6 +50,9 @@ constexpr int fetchButtonX = 14;
 constexpr int abortButtonX = 64;
 constexpr int topBarButtonY = 13;
 const QByteArray alarms = "20:00\tTV1\tMaanantai\tUutiset\tTietoa\r\n";
+// The list is read with LF line ends and written with CR LF: a file in this form shows whether
+// it was written.
+const QByteArray alarmsLf = "20:00\tTV1\tMaanantai\tUutiset\tTietoa\n";
 
 QByteArray fileBytes(const QString& path)
 {
@@ -112,6 +120,23 @@ protected:
         EXPECT_EQ(run.exitCode(), 0);
     }
 
+    // What the save at the end of a run started from `settings` writes.
+    void expectSavedAsAtANormalEnd(const QByteArray& startTray) const
+    {
+        const QByteArray saved = fileBytes(file(u"QEM.ini"_qs));
+        EXPECT_TRUE(saved.startsWith("; demo\r\n[Kanavat]\r\nKayt\xF6ss\xE4=11110000000000\r\n"))
+            << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\r\nMFPituus=700\r\nMFKorkeus=420\r\nSplitter=150\r\n"));
+        EXPECT_TRUE(saved.contains("\r\nVaritys=Vihre\xE4\r\n"));
+        EXPECT_TRUE(saved.contains(QByteArray("\r\nStartTray=" + startTray + "\r\n")));
+        EXPECT_EQ(fileBytes(file(u"QEM.ALS"_qs)), alarms);
+    }
+
+    static void send(QProcess& run, int signal)
+    {
+        ::kill(static_cast<pid_t>(run.processId()), signal);
+    }
+
     std::unique_ptr<XDisplay> display;
     QTemporaryDir folder;
     std::vector<std::unique_ptr<QProcess>> runs;
@@ -158,16 +183,89 @@ TEST_F(ProgramRun, SecondCopyRestoresTheFirstAndEndsWritingNothing)
 
     display->closeWindow(window);
     expectCleanEnd(first);
-    const QByteArray saved = fileBytes(file(u"QEM.ini"_qs));
-    EXPECT_TRUE(saved.startsWith("; demo\r\n[Kanavat]\r\nKayt\xF6ss\xE4=11110000000000\r\n"))
-        << saved.toStdString();
-    EXPECT_TRUE(saved.contains("\r\nMFPituus=700\r\nMFKorkeus=420\r\nSplitter=150\r\n"));
-    EXPECT_TRUE(saved.contains("\r\nVaritys=Vihre\xE4\r\n"));
-    EXPECT_TRUE(saved.contains("\r\nStartTray=0\r\n"));
-    EXPECT_EQ(fileBytes(file(u"QEM.ALS"_qs)), alarms);
+    expectSavedAsAtANormalEnd("0");
 }
 
-} // namespace
+struct EndCase {
+    const char* name;
+    std::vector<int> endSignals; // none: the close box
+    QByteArray startTray;
+};
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ProgramEnd : public ProgramRun, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ProgramEnd, SavesTheSettingsAndTheAlarmListAsTheCloseBoxDoes)
+{
+    const EndCase& c = GetParam();
+    writeBytes(file(u"QEM.ini"_qs), settings + "[Muut]\r\nStartTray=" + c.startTray + "\r\n");
+    writeBytes(file(u"QEM.ALS"_qs), alarmsLf);
+    QProcess& run = start();
+    // Without a notification area the start in the tray leaves the window minimised.
+    const QString window = c.startTray == "1"
+                               ? display->waitForMinimizedWindow(mainWindowTitle, startMs)
+                               : display->waitForWindow(mainWindowTitle, startMs);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+
+    if (c.endSignals.empty())
+        display->closeWindow(window);
+    for (const int signal : c.endSignals)
+        send(run, signal);
+    expectCleanEnd(run);
+    expectSavedAsAtANormalEnd(c.startTray);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ending, ProgramEnd,
+    ::testing::Values(EndCase{"closeBox", {}, "0"}, EndCase{"term", {SIGTERM}, "0"},
+                      EndCase{"hup", {SIGHUP}, "0"}, EndCase{"int", {SIGINT}, "0"},
+                      // The second comes while the first one's close and save run.
+                      EndCase{"termTwice", {SIGTERM, SIGTERM}, "0"},
+                      EndCase{"termInTray", {SIGTERM}, "1"}, EndCase{"hupInTray", {SIGHUP}, "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EarlyCase {
+    const char* name;
+    bool withSettings;
+    QStringList window; // finds the window on the screen when the signal comes
+};
+void PrintTo(const EarlyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ProgramEarlyEnd : public ProgramRun, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(ProgramEarlyEnd, ASignalBeforeTheMessageLoopEndsTheStartWritingNothing)
+{
+    const EarlyCase& c = GetParam();
+    if (c.withSettings)
+        writeBytes(file(u"QEM.ini"_qs), settings);
+    writeBytes(file(u"QEM.ALS"_qs), alarmsLf);
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+    QProcess& run = start();
+    ASSERT_FALSE(display->waitForWindowMatching(c.window, startMs).isEmpty())
+        << "no window " << c.window.join(u' ').toStdString();
+
+    // Held still while it is looked at, so the signal comes where the program was seen.
+    send(run, SIGSTOP);
+    EXPECT_TRUE(display->findWindow(mainWindowTitle).isEmpty()) << "the start had gone on";
+    send(run, SIGTERM);
+    send(run, SIGCONT);
+
+    expectCleanEnd(run);
+    EXPECT_EQ(fileBytes(file(u"QEM.ini"_qs)), c.withSettings ? settings : QByteArray());
+    EXPECT_EQ(fileBytes(file(u"QEM.ALS"_qs)), alarmsLf);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starting, ProgramEarlyEnd,
+    // The splash has no title of its own; before the main window it is the program's only one.
+    ::testing::Values(EarlyCase{"duringSplash", true, {u"--class"_qs, u"^qem$"_qs}},
+                      EarlyCase{"missingSettingsBox", false, {u"--name"_qs, u"^Virhe$"_qs}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A page cut short of its Content-Length fails the fetch with the default handler's box, whether
 // the server closes (the client finds the page short) or leaves the client waiting (the user
@@ -227,3 +325,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShortPageCase{"ServerCloses", ShortAnswerServer::After::Close},
                       ShortPageCase{"UserAborts", ShortAnswerServer::After::StayOpen}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -88,11 +88,35 @@ void XDisplay::closeWindow(const QString& id) const
 
 QString XDisplay::waitForWindow(const QString& title, int timeoutMs) const
 {
+    return waitForWindowMatching({u"--name"_qs, title}, timeoutMs);
+}
+
+QString XDisplay::waitForWindowMatching(const QStringList& searchArgs, int timeoutMs) const
+{
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString ids = xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, title}, 2000);
+        const QString ids =
+            xdotool(QStringList{u"search"_qs, u"--onlyvisible"_qs} + searchArgs, 2000);
         if (!ids.isEmpty())
             return ids.split(u'\n').first();
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+QString XDisplay::findWindow(const QString& title) const
+{
+    return xdotool({u"search"_qs, u"--name"_qs, title}, 2000).split(u'\n').first();
+}
+
+QString XDisplay::waitForMinimizedWindow(const QString& title, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString id = findWindow(title);
+        if (!id.isEmpty() &&
+            run(u"xprop"_qs, {u"-id"_qs, id, u"WM_STATE"_qs}, 2000).contains(u"Iconic"_qs))
+            return id;
         QThread::msleep(100);
     }
     return {};

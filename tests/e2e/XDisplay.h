@@ -28,6 +28,13 @@ public:
 
     // Waits up to timeoutMs for a visible window whose title matches; its id or "".
     QString waitForWindow(const QString& title, int timeoutMs) const;
+    // The same for a visible window that xdotool's search finds with these arguments
+    // ({"--class", "^qem$"}: any window of the program, the untitled splash included).
+    QString waitForWindowMatching(const QStringList& searchArgs, int timeoutMs) const;
+    // Waits up to timeoutMs for a minimised window whose title matches; its id or "".
+    QString waitForMinimizedWindow(const QString& title, int timeoutMs) const;
+    // A window whose title matches, shown or not; "" when there is none.
+    QString findWindow(const QString& title) const;
 
     // Starts openbox on the display and waits until it manages windows; false when it cannot.
     // Closing, minimising and activating windows need it.

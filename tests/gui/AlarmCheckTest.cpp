@@ -1,5 +1,6 @@
-// The one-second clock and the alarm check: which entries fire on a tick, the scan going on
-// after a removal, what firing does under each option, the modal pop-up and the alarm test.
+// The one-second clock and the alarm check: which entries fire on a tick, the seconds a late
+// tick compares, the scan going on after a removal, what firing does under each option, the modal
+// pop-up and the alarm test.
 #include "tests/gui/AlarmFixture.h"
 
 #include "platform/ScreenPlacement.h"
@@ -34,14 +35,7 @@ struct AlarmScanRow {
     QStringList fired; // titles, in firing order
 };
 
-class AlarmScanTest : public AlarmTest, public ::testing::WithParamInterface<AlarmScanRow> {
-protected:
-    static QString fromRow(const QString& row)
-    {
-        const QStringList f = row.split(u'|');
-        return entry(f[0], f[1], f[2]);
-    }
-};
+class AlarmScanTest : public AlarmTest, public ::testing::WithParamInterface<AlarmScanRow> {};
 
 TEST_P(AlarmScanTest, FiresTheEntriesOfThisSecondAndWeekday)
 {
@@ -111,6 +105,140 @@ INSTANTIATE_TEST_SUITE_P(
                      {u"20.15|Maanantai|A"_qs},
                      {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LateTickRow {
+    const char* name;
+    QStringList entries; // "time|day|title", no warning minutes
+    QList<QDateTime> ticks;
+    QStringList remaining;
+    QStringList fired; // time and title, in firing order
+};
+
+void PrintTo(const LateTickRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class LateTickTest : public AlarmTest, public ::testing::WithParamInterface<LateTickRow> {};
+
+// 15 and 16 June 1998, a Monday and a Tuesday.
+QDateTime onMonday(int h, int m, int s)
+{
+    return {QDate(1998, 6, 15), QTime(h, m, s)};
+}
+QDateTime onTuesday(int h, int m, int s)
+{
+    return {QDate(1998, 6, 16), QTime(h, m, s)};
+}
+
+TEST_P(LateTickTest, ComparesEverySecondSinceTheLastWithinAMinute)
+{
+    const LateTickRow& row = GetParam();
+    for (const QString& e : row.entries)
+        form->AlarmList->appendLine(fromRow(e));
+    form->EMinuutit->setValue(0);
+    setOptions(false, false, true);
+    QStringList fired;
+    whileShown = [&](TForm3& shown) { fired << shown.label2->text().trimmed(); };
+
+    for (const QDateTime& tick : row.ticks)
+        tickAt(tick);
+
+    QStringList remaining;
+    for (const QString& e : row.remaining)
+        remaining << fromRow(e);
+    EXPECT_EQ(alarmLines(), remaining);
+    EXPECT_EQ(fired, row.fired);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AlarmCheck, LateTickTest,
+    ::testing::Values(
+        LateTickRow{"OneSecondSkipped",
+                    {u"20.05|Maanantai|A"_qs},
+                    {onMonday(20, 4, 59), onMonday(20, 5, 1), onMonday(20, 5, 2)},
+                    {},
+                    {u"20.05 A"_qs}},
+        LateTickRow{"FiveSecondsSkipped",
+                    {u"20.05|Maanantai|A"_qs},
+                    {onMonday(20, 4, 57), onMonday(20, 5, 3)},
+                    {},
+                    {u"20.05 A"_qs}},
+        LateTickRow{"FiftyNineSecondsSkippedTheTriggerFirst",
+                    {u"20.05|Maanantai|A"_qs},
+                    {onMonday(20, 4, 59), onMonday(20, 5, 59)},
+                    {},
+                    {u"20.05 A"_qs}},
+        LateTickRow{"SixtySecondsSkippedLeaveTheOldest",
+                    {u"20.05|Maanantai|A"_qs},
+                    {onMonday(20, 4, 59), onMonday(20, 6, 0)},
+                    {u"20.05|Maanantai|A"_qs},
+                    {}},
+        LateTickRow{"FirstTickComparesItsOwnSecondOnly",
+                    {u"20.05|Maanantai|A"_qs},
+                    {onMonday(20, 5, 30)},
+                    {u"20.05|Maanantai|A"_qs},
+                    {}},
+        LateTickRow{"TwoHoursForwardFireOnlyTheLastMinute",
+                    {u"20.05|Maanantai|A"_qs, u"21.30|Maanantai|B"_qs, u"22.04|Maanantai|C"_qs},
+                    {onMonday(20, 0, 0), onMonday(22, 4, 30)},
+                    {u"20.05|Maanantai|A"_qs, u"21.30|Maanantai|B"_qs},
+                    {u"22.04 C"_qs}},
+        LateTickRow{"GapsOverMidnightEachOnItsOwnWeekday",
+                    {u"23.59|Maanantai|E"_qs, u"0.00|Maanantai|M"_qs, u"0.00|Tiistai|T"_qs},
+                    {onMonday(23, 58, 58), onMonday(23, 59, 20), onTuesday(0, 0, 10)},
+                    {u"0.00|Maanantai|M"_qs},
+                    {u"23.59 E"_qs, u"0.00 T"_qs}},
+        LateTickRow{
+            "ClockSetBackAnHourGoesOnFromTheNewTime",
+            {u"21.00|Maanantai|A"_qs, u"20.00|Maanantai|B"_qs, u"20.01|Maanantai|C"_qs,
+             u"20.30|Maanantai|D"_qs},
+            {onMonday(21, 0, 0), onMonday(20, 0, 0), onMonday(20, 0, 58), onMonday(20, 1, 3)},
+            {u"20.30|Maanantai|D"_qs},
+            {u"21.00 A"_qs, u"20.00 B"_qs, u"20.01 C"_qs}},
+        LateTickRow{"ClockSetBackComparesItsOwnSecondOnly",
+                    {u"19.59|Maanantai|A"_qs},
+                    {onMonday(21, 0, 0), onMonday(19, 59, 30)},
+                    {u"19.59|Maanantai|A"_qs},
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlarmTest, TicksDuringThePopupGoOnAfterTheSecondsCompared)
+{
+    setOptions(true, false, true);
+    form->EMinuutit->setValue(0);
+    const QString a = entry(u"20.05"_qs, u"Maanantai"_qs, u"A"_qs);
+    const QString b = entry(u"20.05"_qs, u"Maanantai"_qs, u"B"_qs);
+    const QString c = entry(u"20.06"_qs, u"Maanantai"_qs, u"C"_qs);
+    form->AlarmList->addItems({a, b, c});
+    QList<QStringList> linesAfterNestedTicks;
+    whileShown = [&](TForm3&) {
+        if (shows.size() > 1)
+            return;
+        // A's pop-up stays open while the clock ticks on, past C's second.
+        for (const QDateTime& later : {monday(20, 5, 40), monday(20, 6, 1)}) {
+            tickAt(later);
+            linesAfterNestedTicks << alarmLines();
+        }
+    };
+
+    tickAt(monday(20, 4, 50));
+    tickAt(monday(20, 5, 30)); // late: 20:04:51 .. 20:05:30, A fires at 20:05:00
+
+    EXPECT_EQ(linesAfterNestedTicks, (QList<QStringList>{{b, c}, {b}}))
+        << "20:05:00 is not compared again, 20:06:00 is not skipped";
+    EXPECT_EQ(shows,
+              (QStringList{u"TV1 : 20.05 A   "_qs, u"TV1 : 20.06 C   "_qs, u"TV1 : 20.05 B   "_qs}))
+        << "B, left for the check that showed A, fires when A's pop-up closes";
+    EXPECT_EQ(sounds.size(), 3);
+    EXPECT_TRUE(alarmLines().isEmpty());
+
+    // Added after its second was compared: it waits for its next weekday.
+    form->AlarmList->appendLine(entry(u"20.06"_qs, u"Maanantai"_qs, u"D"_qs));
+    tickAt(monday(20, 6, 2));
+    EXPECT_EQ(shows.size(), 3);
+}
 
 TEST_F(AlarmTest, EntryBeforeMidnightFiresOnItsOwnWeekdayOnly)
 {

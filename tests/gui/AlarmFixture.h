@@ -65,6 +65,13 @@ protected:
         return time + u"\tTV1\t" + day + u'\t' + title + u'\t' + title + u" kertoo.";
     }
 
+    // entry() from a table row's text "time|day|title".
+    static QString fromRow(const QString& row)
+    {
+        const QStringList f = row.split(u'|');
+        return entry(f[0], f[1], f[2]);
+    }
+
     std::unique_ptr<qem::TForm3> popup;
     QStringList sounds;
     QStringList programs;

@@ -151,14 +151,16 @@ protected:
     {
         FormTest::SetUp();
         qem::setClockForTesting([this] { return clock; });
-        PagePrinter::setPrinterForTesting([this]() -> std::unique_ptr<QPrinter> {
+        PagePrinter::setPrinterForTesting([this]() -> std::optional<DefaultPrinter> {
             if (!hasPrinter)
-                return nullptr;
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setPageSize(QPageSize(QPageSize::A4));
-            printer->setOutputFileName(pdfPath(++printersMade));
-            return printer;
+                return std::nullopt;
+            return DefaultPrinter{QPageSize(QPageSize::A4), [this] {
+                                      auto printer =
+                                          std::make_unique<QPrinter>(QPrinter::HighResolution);
+                                      printer->setOutputFormat(QPrinter::PdfFormat);
+                                      printer->setOutputFileName(pdfPath(++printersMade));
+                                      return printer;
+                                  }};
         });
         form->Button7->click();
         QApplication::processEvents();

@@ -190,6 +190,21 @@ TEST_F(FetchControlTest, NotFoundLeavesTheWindowBusyUntilTheAbortWithoutASecondM
     EXPECT_EQ(storedFiles(), QStringList{u"TV1-16.6.2026.QEM"_qs});
 }
 
+TEST_F(FetchControlTest, AnAnswerThatIsNoHttpFailsAtOnceAndStoresNothing)
+{
+    server.setBehaviour({.fault = AnswerFault::NotHttp});
+    selectTab(0);
+    keepEarlierListing();
+
+    form->Button1->click();
+
+    EXPECT_EQ(failures, QStringList{u"Invalid answer from the server."_qs});
+    EXPECT_EQ(server.requests().size(), 1) << "the request is not sent again";
+    EXPECT_EQ(windowState(), busyState);
+    EXPECT_EQ(form->Ohjelmat->lines(), QStringList{u"(earlier title)"_qs});
+    EXPECT_EQ(storedFiles(), QStringList());
+}
+
 TEST_F(FetchControlTest, AbortDuringASlowAnswerConvertsNothing)
 {
     server.setBehaviour({.chunkSizes = {300}, .chunksOnRelease = true});

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTimer>
+#include <QWindow>
 
 using namespace qem;
 
@@ -23,13 +24,17 @@ using FrameTest = FormTest;
 TEST_F(FrameTest, WindowHasItsCaptionSizesAndNoMaximiseButton)
 {
     EXPECT_EQ(form->windowTitle(), u"QEM - TV Ohjelmatiedot"_qs);
-    EXPECT_EQ(form->size(), QSize(719, 434));
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
+    // Sizes are outer sizes: the frame the platform draws is inside them.
+    ASSERT_FALSE(form->windowHandle()->frameMargins().isNull()) << "a platform with a frame";
+    EXPECT_EQ(form->frameGeometry().size(), QSize(719, 434));
+    EXPECT_EQ(form->outerSize(), QSize(719, 434));
     form->resize(300, 100);
     QApplication::processEvents();
-    EXPECT_EQ(form->size(), QSize(558, 270));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(558, 270));
+    EXPECT_EQ(form->outerSize(), QSize(558, 270));
 }
 
 TEST_F(FrameTest, EveryComponentIsFoundByItsOwnName)

@@ -1,5 +1,6 @@
-// The HTTP client against the in-process stand-in server on loopback: statuses, abort, proxy,
-// byte counts per chunk, the receive stream, and the failures to reach a server.
+// The HTTP client against the in-process stand-in server on loopback: one HTTP/1.0 request per
+// GET, statuses, broken answers, the body's bound, abort, proxy, byte counts per chunk, the
+// receive stream, and the failures to reach a server.
 #include "platform/HttpClient.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -107,9 +108,131 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"ServersOwnPhrase", 500, "Database Gone Fishing",
                                  u"Database Gone Fishing"},
                       StatusCase{"BadRequest", 400, "Bad Request", u"Bad Request"},
+                      StatusCase{"PhraseInCp1252", 404, "Ei l\xF6ydy", u"Ei löydy"},
                       StatusCase{"RedirectIsNoFailure", 302, "Found", u""},
                       StatusCase{"Below400", 399, "Odd", u""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct AnswerCase {
+    const char* name;
+    ServerBehaviour behaviour;
+    const char16_t* failure; // empty: Get returns normally
+    bool bodyWritten;
+};
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class OneRequestTest : public HttpClientTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(OneRequestTest, SendsOneHttp10RequestWhateverTheAnswer)
+{
+    const auto& c = GetParam();
+    server.setBehaviour(c.behaviour);
+    throughServerAsProxy();
+    client.setURL(u"http://international.schedules.invalid/tv/schedules/cnn.html"_qs);
+    EXPECT_EQ(failureOf(client), QString::fromUtf16(c.failure));
+    ASSERT_EQ(server.requests().size(), 1);
+    const ReceivedRequest& request = server.requests()[0];
+    EXPECT_EQ(request.method, QByteArray("GET"));
+    EXPECT_EQ(request.version, QByteArray("HTTP/1.0"));
+    EXPECT_EQ(request.host, QByteArray("international.schedules.invalid"));
+    EXPECT_FALSE(request.headerNames.contains("accept-encoding"));
+    EXPECT_EQ(buffer.data().isEmpty(), !c.bodyWritten);
+    EXPECT_EQ(client.RcvdCount(), buffer.data().size());
+    EXPECT_FALSE(client.isWaiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(HttpClient, OneRequestTest,
+                         ::testing::Values(AnswerCase{"Page", {}, u"", true},
+                                           AnswerCase{
+                                               "NotFound", {.status = 404}, u"Not Found", true},
+                                           AnswerCase{"ResetInTheBody",
+                                                      {.fault = AnswerFault::ResetInBody},
+                                                      u"Connection reset by peer (Error #104)",
+                                                      true},
+                                           AnswerCase{"BodyShorterThanItsLength",
+                                                      {.fault = AnswerFault::ShortBody},
+                                                      u"Connection reset by peer (Error #104)",
+                                                      true},
+                                           AnswerCase{"NotHttp",
+                                                      {.fault = AnswerFault::NotHttp},
+                                                      u"Invalid answer from the server",
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BodyBoundCase {
+    const char* name;
+    ServerBehaviour behaviour;
+    const char16_t* failure;
+};
+void PrintTo(const BodyBoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class BodyBoundTest : public HttpClientTest, public ::testing::WithParamInterface<BodyBoundCase> {};
+
+TEST_P(BodyBoundTest, TakesSixteenMebibytesAndNoMore)
+{
+    const auto& c = GetParam();
+    server.setBehaviour(c.behaviour);
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    EXPECT_EQ(failureOf(client), QString::fromUtf16(c.failure));
+    EXPECT_LE(client.RcvdCount(), HttpClient::maxAnswerBody);
+    EXPECT_EQ(client.RcvdCount(), buffer.data().size());
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpClient, BodyBoundTest,
+    ::testing::Values(
+        BodyBoundCase{"AtTheBound", {.body = QByteArray(HttpClient::maxAnswerBody, 'x')}, u""},
+        BodyBoundCase{"OneBytePast",
+                      {.body = QByteArray(HttpClient::maxAnswerBody + 1, 'x')},
+                      u"Answer too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, ANeverEndingBodyIsWrittenUpToTheBound)
+{
+    server.setBehaviour({.fault = AnswerFault::EndlessBody});
+    client.setURL(direct(u"/tv/schedules/cnn.html"));
+    EXPECT_EQ(failureOf(client), u"Answer too large"_qs);
+    // The body is written as it comes, so the stream holds nearly all of the bound.
+    EXPECT_LE(buffer.data().size(), HttpClient::maxAnswerBody);
+    EXPECT_GT(buffer.data().size(), HttpClient::maxAnswerBody - 1024 * 1024);
+    EXPECT_EQ(client.RcvdCount(), buffer.data().size());
+}
+
+struct DestroyedCase {
+    const char* name;
+    bool byItsOwnDataEvent; // else by a timer while nothing arrives
+};
+void PrintTo(const DestroyedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class DestroyedWhileWaitingTest : public HttpClientTest,
+                                  public ::testing::WithParamInterface<DestroyedCase> {};
+
+TEST_P(DestroyedWhileWaitingTest, EndsTheGetWithTheAbortError)
+{
+    auto* doomed = new HttpClient;
+    doomed->setURL(direct(u"/tv/schedules/cnn.html"));
+    if (GetParam().byItsOwnDataEvent) {
+        server.setBehaviour({.chunkSizes = {300}, .chunksOnRelease = true});
+        QObject::connect(doomed, &HttpClient::OnDocData, &server, [&] { delete doomed; });
+    } else {
+        server.setBehaviour({.neverAnswer = true});
+        QObject::connect(&server, &ScheduleServer::requestReceived, &server,
+                         [&] { QTimer::singleShot(0, &server, [&] { delete doomed; }); });
+    }
+    EXPECT_EQ(failureOf(*doomed), u"Connection aborted on request"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(HttpClient, DestroyedWhileWaitingTest,
+                         ::testing::Values(DestroyedCase{"ByATimer", false},
+                                           DestroyedCase{"ByItsOwnDataEvent", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet)
 {
@@ -149,9 +272,10 @@ TEST_F(HttpClientTest, ThroughTheProxySettingTheRequestCarriesTheWholeAddress)
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].target, address.toLatin1());
     EXPECT_EQ(server.requests()[0].host, QByteArray("finnish.schedules.invalid"));
-    // No cache option is on, so a caching proxy may answer from its cache.
-    EXPECT_FALSE(server.requests()[0].headerNames.contains("cache-control"));
-    EXPECT_FALSE(server.requests()[0].headerNames.contains("pragma"));
+    // No cache option is on, so a caching proxy may answer from its cache; nothing asks the
+    // proxy to keep the connection either.
+    for (const char* name : {"cache-control", "pragma", "proxy-connection", "connection"})
+        EXPECT_FALSE(server.requests()[0].headerNames.contains(name)) << name;
     EXPECT_EQ(buffer.data(), schedulePage(u"/ohjelmatiedot/t01/98/25/2.html", now()));
 }
 

@@ -60,6 +60,20 @@ int pdfPageCount(const QString& path)
     return static_cast<int>(pdf.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_qs)));
 }
 
+// The size in points of the first page's media box.
+QSize pdfMediaBox(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpressionMatch box =
+        QRegularExpression(u"/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"_qs)
+            .match(QString::fromLatin1(file.readAll()));
+    if (!box.hasMatch())
+        return {};
+    return QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble()));
+}
+
 int darkPixels(const QImage& image, const QRect& area)
 {
     int dark = 0;
@@ -306,14 +320,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        PagePrinter::setPrinterForTesting([this]() -> std::unique_ptr<QPrinter> {
+        PagePrinter::setPrinterForTesting([this]() -> std::optional<DefaultPrinter> {
             if (!paper)
-                return nullptr;
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdfPath(++printersMade));
-            printer->setPageSize(QPageSize(*paper));
-            return printer;
+                return std::nullopt;
+            return DefaultPrinter{QPageSize(*paper), [this] {
+                                      // A device made for a printer starts on A4, whatever the
+                                      // printer's own paper.
+                                      auto device =
+                                          std::make_unique<QPrinter>(QPrinter::HighResolution);
+                                      device->setOutputFormat(QPrinter::PdfFormat);
+                                      device->setOutputFileName(pdfPath(++printersMade));
+                                      device->setPageSize(QPageSize(QPageSize::A4));
+                                      return device;
+                                  }};
         });
         printer.setSetup(framedSetup());
         printer.resize(500, 400);
@@ -347,18 +366,49 @@ protected:
     PagePrinter printer;
 };
 
-TEST_F(PagePrinterTest, ComposesOnTheDefaultPrintersPaperOrA4WithoutAPrinter)
-{
-    paper = QPageSize::Letter;
-    compose(1);
-    EXPECT_NEAR(printer.document().paperSize().width(), 215.9, 0.1);
-    EXPECT_NEAR(printer.document().paperSize().height(), 279.4, 0.1);
+struct PaperCase {
+    const char* name;
+    std::optional<QPageSize::PageSizeId> defaultPaper; // none: no printer
+    QSizeF composedMm;
+    QSize printedPt; // the printed page's media box; empty: nothing printed
+};
+class PaperTest : public PagePrinterTest, public ::testing::WithParamInterface<PaperCase> {};
 
-    paper.reset();
+// The default printer's own paper, not the one a device made for it starts on, for the
+// composition, the preview and the print.
+TEST_P(PaperTest, ComposesPreviewsAndPrintsOnTheDefaultPrintersPaper)
+{
+    const PaperCase& c = GetParam();
+    paper = c.defaultPaper;
     compose(1);
-    EXPECT_EQ(printer.document().paperSize(), QSizeF(210, 297));
+    EXPECT_NEAR(printer.document().paperSize().width(), c.composedMm.width(), 0.1);
+    EXPECT_NEAR(printer.document().paperSize().height(), c.composedMm.height(), 0.1);
+    EXPECT_NEAR(printer.document().textArea().bottom(), c.composedMm.height() - 25.4, 0.1);
     EXPECT_TRUE(printed().isEmpty()) << "composing prints nothing";
+
+    printer.zoomPercent(100);
+    const QRect shown = printer.pageRect();
+    const double perMm = printer.logicalDpiX() / 25.4;
+    EXPECT_NEAR(shown.width(), c.composedMm.width() * perMm, 1);
+    EXPECT_NEAR(shown.height(), c.composedMm.height() * perMm, 1);
+
+    if (c.printedPt.isEmpty()) {
+        EXPECT_THROW(printer.print(), EPrinter);
+        return;
+    }
+    printer.print();
+    ASSERT_EQ(printed().size(), 1);
+    EXPECT_EQ(pdfMediaBox(printed().first()), c.printedPt);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PagePrinter, PaperTest,
+    ::testing::Values(PaperCase{"letter", QPageSize::Letter, {215.9, 279.4}, {612, 792}},
+                      PaperCase{"legal", QPageSize::Legal, {215.9, 355.6}, {612, 1008}},
+                      PaperCase{"a5", QPageSize::A5, {148, 210}, {420, 595}},
+                      PaperCase{"a4", QPageSize::A4, {210, 297}, {595, 842}},
+                      PaperCase{"noPrinter", std::nullopt, {210, 297}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PagePrinterTest, ShowsPagesOfTheDocumentAndRefusesOthers)
 {
@@ -457,10 +507,13 @@ TEST_F(PagePrinterTest, AFailedPrintIsReportedNotSwallowed)
 {
     compose(1);
     PagePrinter::setPrinterForTesting([this] {
-        auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pdf->setOutputFormat(QPrinter::PdfFormat);
-        pdf->setOutputFileName(folder.filePath(u"no-such-folder/job.pdf"_qs));
-        return pdf;
+        return DefaultPrinter{QPageSize(QPageSize::A4), [this] {
+                                  auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                                  pdf->setOutputFormat(QPrinter::PdfFormat);
+                                  pdf->setOutputFileName(
+                                      folder.filePath(u"no-such-folder/job.pdf"_qs));
+                                  return pdf;
+                              }};
     });
     EXPECT_THROW(printer.print(), EPrinter);
 }

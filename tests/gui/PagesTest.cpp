@@ -79,9 +79,9 @@ class ResizeTest : public FormTest, public ::testing::WithParamInterface<ResizeR
 TEST_P(ResizeTest, FollowsTheWindowWidthAndThePageSizes)
 {
     const ResizeRow& row = GetParam();
-    form->resize(row.size);
+    form->setOuterSize(row.size);
     QApplication::processEvents();
-    ASSERT_EQ(form->size(), row.size);
+    ASSERT_EQ(form->frameGeometry().size(), row.size);
 
     EXPECT_EQ(form->HeadLabel1->width(), row.titleWidth);
     EXPECT_EQ(form->HeadLabel2->width(), row.statusWidth);
@@ -91,7 +91,7 @@ TEST_P(ResizeTest, FollowsTheWindowWidthAndThePageSizes)
     const QSize page = form->LMDSimplePanel6->size();
     ASSERT_EQ(form->LMDSimplePanel5->size(), page);
     ASSERT_EQ(form->LMDSimplePanel11->size(), page);
-    EXPECT_EQ(page, QSize(row.size.width() - 127, row.size.height() - 52));
+    EXPECT_EQ(page, form->size() - QSize(127, 52));
     EXPECT_EQ(form->Memo1->size(), page - QSize(15, 15));
     EXPECT_EQ(form->ListBox10->size(), QSize(page.width() - 15, page.height() - 144));
     EXPECT_EQ(form->Memo3->width(), page.width() - 15);

@@ -6,10 +6,14 @@
 #include "platform/FileListBox.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace qem;
 
@@ -279,4 +283,45 @@ TEST_F(SearchPageTest, ClickShowsOriginAndLineAndTheDetailOutlivesTheNextSearch)
     form->ListBox10Click();
     EXPECT_EQ(form->Memo3->toPlainText(), QString());
     EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(SearchPageTest, TheLongestResultDecidesHowFarTheListScrollsSideways)
+{
+    const QString longTitle = u"20.00 Uutiset"_qs + QString(120, u'W');
+    writeDayFile(u"TV1-1.6.1998.QEM"_qs,
+                 {u"h"_qs, longTitle, u"i"_qs, u"21.00 Uutiset"_qs, u"Lyhyt uutislähetys. "_qs});
+    searchFor(u"uutiset"_qs);
+    QApplication::processEvents();
+    ASSERT_EQ(results().size(), 2);
+    const QScrollBar* sideways = form->ListBox10->horizontalScrollBar();
+    const int longWidth =
+        form->ListBox10->fontMetrics().horizontalAdvance(u"TV1-1.6:"_qs + longTitle);
+    EXPECT_GE(sideways->maximum() + form->ListBox10->viewport()->width(), longWidth)
+        << "the long line comes first, the last line is short";
+
+    form->ComboBox5->setCurrentIndex(1); // information
+    searchFor(u"lyhyt"_qs);
+    QApplication::processEvents();
+    ASSERT_EQ(results(), QStringList{u"TV1-1.6:Lyhyt uutislähetys. "_qs});
+    EXPECT_EQ(sideways->maximum(), 0) << "short results need no sideways scrolling";
+}
+
+TEST_F(SearchPageTest, AFileThatCannotBeReadLeavesTheResultsFoundBeforeIt)
+{
+    writeDayFile(u"TV1-1.6.1998.QEM"_qs, {u"h"_qs, u"18.00 Uutiset"_qs, u"i"_qs});
+    writeDayFile(u"TV2-1.6.1998.QEM"_qs, {u"h"_qs, u"18.00 Uutiset"_qs, u"i"_qs});
+    // A name that is no UTF-8 is listed under another name, by which it cannot be opened.
+    const QByteArray badName = QFile::encodeName(dayFilePath({})) + "TV1-\xFF.QEM";
+    FILE* file = std::fopen(badName.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("h\r\n18.00 Uutiset\r\ni\r\n", file);
+    std::fclose(file);
+
+    searchFor(u"uutiset"_qs);
+
+    EXPECT_EQ(results(), QStringList{u"TV1-1.6:18.00 Uutiset"_qs}) << "TV2 is never reached";
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.front().startsWith(u"Cannot open file "_qs))
+        << failures.front().toStdString();
+    EXPECT_EQ(form->HeadLabel2->caption(), u"Etsitään hakusanalla \"uutiset\"..."_qs);
 }

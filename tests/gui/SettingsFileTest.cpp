@@ -138,8 +138,7 @@ TEST_F(SettingsFileTest, LoadReadsEveryKeyIntoItsControl)
     EXPECT_EQ(form->ProxyPort->text(), u"8642"_qs);
     EXPECT_EQ(form->KSekunnit->value(), 45);
     EXPECT_EQ(form->ColorComb->currentText(), u"Vihreä"_qs);
-    EXPECT_EQ(form->size(), QSize(650, 400));
-    EXPECT_EQ(form->pos(), QPoint(-4, 10));
+    EXPECT_EQ(form->frameGeometry(), QRect(-4, 10, 650, 400)) << "the outer size, frame included";
     QApplication::processEvents();
     EXPECT_EQ(form->Splitter->sizes().value(0), 120);
     EXPECT_EQ(form->WavFile->fileName(), u"C:\\Äänet\\herätys.wav"_qs);
@@ -393,11 +392,11 @@ TEST_F(SettingsFileTest, FailedStepsAreShownAndTheirSettingsLeftToTheFile)
     EXPECT_EQ(channelChecks(*form->Valitutlist), u"01111111111111"_qs);
     EXPECT_EQ(form->EMinuutit->value(), 9);
     EXPECT_EQ(form->ProxyPort->text(), u"3128"_qs);
-    EXPECT_EQ(form->size(), TForm1::designSize);
+    EXPECT_EQ(form->outerSize(), TForm1::designSize);
     EXPECT_EQ(form->KSekunnit->value(), 120);
 
     failures.clear();
-    form->resize(600, 300);
+    form->setOuterSize({600, 300});
     form->Valitutlist->setChecked(0, true);
     form->KSekunnit->setValue(30);
     form->AlarmList->appendLine(u"never stored"_qs);
@@ -418,7 +417,7 @@ TEST_F(SettingsFileTest, FailedLoadOfOneRunDoesNotCarryIntoTheNext)
 {
     load(settingsFile({{"Ulkoasu", "MFPituus=abc\r\n"}}));
     load(settingsFile());
-    form->resize(600, 300);
+    form->setOuterSize({600, 300});
     failures.clear();
     save();
     EXPECT_EQ(stored(u"Ulkoasu", u"MFPituus"), u"600"_qs);
@@ -436,15 +435,20 @@ TEST_F(SettingsFileTest, AlarmListIsSavedAsCp1252LinesEndingInCrLf)
 }
 
 // The first key that cannot be written ends the save: no further key, no alarm list.
-TEST_F(SettingsFileTest, UnwritableSettingsFileEndsTheSaveAtItsFirstKey)
+// A read-only file is refused whoever runs the program, root included.
+TEST_F(SettingsFileTest, ReadOnlySettingsFileEndsTheSaveAtItsFirstKey)
 {
     load(settingsFile());
-    // A folder in the file's place cannot be replaced, also not by root, who may write any
-    // read-only file.
-    ASSERT_TRUE(QFile::remove(iniPath()));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"QEM.ini"_qs));
+    const QByteArray loaded = read(iniPath());
+    ASSERT_TRUE(
+        QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    form->EMinuutit->setValue(33);
     save();
     EXPECT_EQ(failures, QStringList{u"Unable to write to "_qs + iniPath() + u'.'});
+    EXPECT_EQ(read(iniPath()), loaded);
+    EXPECT_FALSE(QFile::permissions(iniPath()) &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))
+        << "the file stays read-only";
     EXPECT_FALSE(QFile::exists(alarmPath()));
 }
 

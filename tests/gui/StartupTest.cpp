@@ -83,8 +83,8 @@ TEST_F(StartupTest, FirstShowingIsCentredAndLaterOnesKeepThePlace)
     startMainWindow(*form);
 
     const QRect screen = form->screen()->geometry();
-    // The window's size is the one the settings store: the frame the window system adds later
-    // is not counted.
+    // Centred at the outer size the settings store, the frame inside it.
+    EXPECT_EQ(form->outerSize(), QSize(719, 434));
     EXPECT_EQ(form->pos(),
               screen.topLeft() + QPoint((screen.width() - 719) / 2, (screen.height() - 434) / 2));
     form->move(5, 6);

@@ -87,7 +87,7 @@ TEST_F(FormTest, ClickingADisabledTabDoesNothing)
 
 TEST_F(FormTest, TabsThatDoNotFitScrollIntoView)
 {
-    form->resize(558, 270);
+    form->setOuterSize({558, 270});
     QApplication::processEvents();
     TabStrip& tabs = *form->notebok;
     ASSERT_TRUE(tabs.tabRect(13).isEmpty()) << "CNN lies below the strip's end";

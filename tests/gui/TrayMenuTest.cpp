@@ -1,10 +1,11 @@
 // The main window in the tray: hiding on minimise with the tray option, the menu's items and
-// where it opens, the channel tab each item asks for, the end of the program from the tray,
-// and the start in the tray.
+// where it opens, the page each item shows, the end of the program from the tray, and the
+// start in the tray.
 #include "tests/gui/FormFixture.h"
 
 #include "platform/TrayIcon.h"
-#include "shell/TrayStart.h"
+#include "shell/MuutUnit.h"
+#include "shell/Startup.h"
 #include "shell/WeekCalendar.h"
 
 #include <QAction>
@@ -155,56 +156,57 @@ INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayMenuPress,
                                            PressRow{"middle", Qt::MiddleButton, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct TabRow {
+struct PageRow {
     const char* name;
     void (TForm1::*item)();
-    bool cnnEnabled;
-    bool cnnInUse;
-    int tabAfter;
-    const char16_t* channelShown;
+    SimplePanel* TForm1::*page;
+    const char16_t* title;
 };
-void PrintTo(const TabRow& row, std::ostream* os)
+void PrintTo(const PageRow& row, std::ostream* os)
 {
     *os << row.name;
 }
-class TrayMenuTab : public TrayMenuTest, public ::testing::WithParamInterface<TabRow> {};
+class TrayMenuPage : public TrayMenuTest, public ::testing::WithParamInterface<PageRow> {};
 
-TEST_P(TrayMenuTab, RestoresAndAsksForItsTab)
+TEST_P(TrayMenuPage, RestoresAndShowsItsPageWithTheTabKept)
 {
-    const TabRow& row = GetParam();
+    const PageRow& row = GetParam();
     startOnAMonday();
-    form->notebok->setTabEnabled(13, row.cnnEnabled);
-    form->notebok->setTabVisible(13, row.cnnInUse);
+    form->notebok->setTabIndex(1); // TV2, with the CNN tab free to be chosen
+    form->notebokClick();
     minimiseIntoTheTray();
 
     (form.get()->*row.item)();
     QApplication::processEvents();
 
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->notebok->tabIndex(), row.tabAfter);
-    EXPECT_EQ(form->SelectedChannel, QString::fromUtf16(row.channelShown));
-    EXPECT_TRUE(form->LMDSimplePanel6->isVisible());
+    EXPECT_FALSE(form->Tray->isActive());
+    EXPECT_EQ(form->notebok->tabIndex(), 1);
+    EXPECT_EQ(form->SelectedChannel, u"TV2"_qs);
+    EXPECT_EQ(form->HeadLabel1->caption(), QString::fromUtf16(row.title));
+    for (SimplePanel* page :
+         {form->LMDSimplePanel4, form->LMDSimplePanel5, form->LMDSimplePanel6,
+          form->LMDSimplePanel7, form->LMDSimplePanel11, form->LMDSimplePanel12})
+        EXPECT_EQ(page->isVisible(), page == form.get()->*row.page)
+            << page->objectName().toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TrayMenu, TrayMenuTab,
-    ::testing::Values(
-        TabRow{"tietojaSwitchesToCnn", &TForm1::Ohjelmasta1Click, true, true, 13, u"CNN"},
-        TabRow{"tietojaWhileCnnDisabledKeepsTv1", &TForm1::Ohjelmasta1Click, false, true, 0,
-               u"TV1"},
-        TabRow{"tietojaWhileCnnNotInUseKeepsTv1", &TForm1::Ohjelmasta1Click, true, false, 0,
-               u"TV1"},
-        TabRow{"halytyksetLeavesNoTab", &TForm1::Nythlytykset1Click, true, true, -1, u"TV1"},
-        TabRow{"asetuksetLeavesNoTab", &TForm1::Asetukset1Click, true, true, -1, u"TV1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayMenuPage,
+                         ::testing::Values(PageRow{"halytykset", &TForm1::Nythlytykset1Click,
+                                                   &TForm1::LMDSimplePanel7, u"Hälytykset"},
+                                           PageRow{"asetukset", &TForm1::Asetukset1Click,
+                                                   &TForm1::LMDSimplePanel4, u"Asetukset"},
+                                           PageRow{"tietoja", &TForm1::Ohjelmasta1Click,
+                                                   &TForm1::LMDSimplePanel5,
+                                                   u"Tietoja ohjelmasta"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrayMenuTest, WithNoTabSelectedTheDayViewAndTheFetchWaitForATab)
 {
     startOnAMonday();
-    form->Button9Click(); // the settings page is showing
-    form->Nythlytykset1Click();
-    QApplication::processEvents();
+    form->Button9Click();           // the settings page is showing
+    form->notebok->setTabIndex(14); // past the last channel: no tab selected
     ASSERT_EQ(form->notebok->tabIndex(), -1);
 
     form->Button1Click();
@@ -231,39 +233,45 @@ TEST_F(TrayMenuTest, SuljeFromTheTrayEndsTheMessageLoop)
     EXPECT_TRUE(closed);
 }
 
-TEST_F(TrayMenuTest, StartInTheTrayWithTheOptionOffStaysThere)
+struct TrayStartRow {
+    const char* name;
+    QByteArray smallTray; // the tray option as QEM.ini holds it
+};
+void PrintTo(const TrayStartRow& row, std::ostream* os)
 {
-    TForm1 started;
-    started.ColorComb->setEditText(u"Lila"_qs);
-    startInTray(started);
-    QApplication::processEvents();
-    const QColor layout = started.HeadLabel1->startColor();
-
-    started.QEM1Click();
-    QApplication::processEvents();
-
-    EXPECT_FALSE(started.isVisible());
-    EXPECT_TRUE(started.Tray->isActive());
-    EXPECT_EQ(started.HeadLabel1->startColor(), layout) << "never shown, never coloured";
+    *os << row.name;
 }
+class TrayStartTest : public TrayMenuTest, public ::testing::WithParamInterface<TrayStartRow> {};
 
-TEST_F(TrayMenuTest, StartInTheTrayIsColouredAtTheFirstRestore)
+TEST_P(TrayStartTest, StartInTheTrayComesBackColouredAtTheFirstRestore)
 {
+    writeFileAtomically(
+        settingsFilePath(),
+        QByteArray("[Ulkoasu]\r\nVaritys=Lila\r\nMFPituus=719\r\nMFKorkeus=434\r\n"
+                   "Splitter=184\r\n[Weppi]\r\nTimeout=120\r\n[H\xE4lytys]\r\nEMin=0\r\n"
+                   "[Muut]\r\nStartTray=1\r\nSmallTray=" +
+                   GetParam().smallTray + "\r\n"));
     TForm1 started;
-    started.ColorComb->setEditText(u"Lila"_qs);
-    started.SmallCheck->setChecked(true);
-    startInTray(started);
+    LoadSettings(started);
+    ASSERT_EQ(startMainWindow(started), StartPlace::Tray);
     QApplication::processEvents();
     EXPECT_FALSE(started.isVisible());
     EXPECT_TRUE(started.Tray->isActive());
-    EXPECT_NE(started.HeadLabel1->startColor(), QColor(84, 84, 171));
+    EXPECT_NE(started.HeadLabel1->startColor(), QColor(84, 84, 171)) << "never shown yet";
 
     started.QEM1Click();
     QApplication::processEvents();
 
     EXPECT_TRUE(started.isVisible());
     EXPECT_FALSE(started.Tray->isActive());
+    EXPECT_FALSE(started.Tray->isApplicationHidden());
     EXPECT_EQ(started.HeadLabel1->startColor(), QColor(84, 84, 171));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayStartTest,
+                         ::testing::Values(TrayStartRow{"trayOptionOff", "0"},
+                                           TrayStartRow{"trayOptionOn", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -71,13 +71,15 @@ TEST_F(DayFileTest, MissingFolderCannotBeCreated)
     EXPECT_FALSE(QDir(tiedot()).exists()) << "the folder is never created";
 }
 
-TEST_F(DayFileTest, DateWithAPathSeparatorNeverReachesAnotherFolder)
+TEST_F(DayFileTest, DateThatNoFileNameCanHoldNeverReachesAnotherFile)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"tiedot/TV1-15/6"_qs));
-    for (const QStringView date : {u"15/6/1998", u"15\\6\\1998"}) {
+    // A NUL would cut the name short: TV1-15.6 instead of the file asked for.
+    const QString withNul = u"15.6"_qs + QChar(0) + u".1998";
+    for (const QString& date : {u"15/6/1998"_qs, u"15\\6\\1998"_qs, withNul}) {
         try {
             saveDayFile(lines, u"TV1", date);
-            ADD_FAILURE() << "saved under " << date.toString().toStdString();
+            ADD_FAILURE() << "saved under " << date.toStdString();
         } catch (const EFCreateError& e) {
             EXPECT_EQ(e.message(), u"Cannot create file "_qs + dayFilePath(u"TV1", date));
         }

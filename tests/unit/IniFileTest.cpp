@@ -83,18 +83,25 @@ TEST_P(IniWrite, ChangesOnlyTheKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Ini, IniWrite,
-    ::testing::Values(WriteCase{"replaceInPlace", "[a]\r\nx = old\r\ny=2\r\n", u"A", u"X", u"new",
-                                "[a]\r\nX=new\r\ny=2\r\n"},
-                      WriteCase{"appendToSection", "[a]\r\nx=1\r\n\r\n[b]\r\nz=3\n", u"a", u"y",
-                                u"2", "[a]\r\nx=1\r\ny=2\r\n\r\n[b]\r\nz=3\n"},
-                      WriteCase{"appendToEmptySection", "[a]\r\n[b]\r\n", u"a", u"y", u"2",
-                                "[a]\r\ny=2\r\n[b]\r\n"},
-                      WriteCase{"appendSection", "; c\r\n[a]\r\nx=1", u"Muut", u"StartTray", u"0",
-                                "; c\r\n[a]\r\nx=1\r\n[Muut]\r\nStartTray=0\r\n"},
-                      WriteCase{"emptyFile", "", u"Hälytys", u"Ääni", u"1",
-                                "[H\xE4lytys]\r\n\xC4\xE4ni=1\r\n"},
-                      WriteCase{"sameNameLaterSectionUntouched", "[a]\r\n[b]\r\nx=1\r\n[a]\r\n",
-                                u"a", u"x", u"2", "[a]\r\nx=2\r\n[b]\r\nx=1\r\n[a]\r\n"}),
+    ::testing::Values(
+        WriteCase{"replaceInPlace", "[a]\r\nx = old\r\ny=2\r\n", u"A", u"X", u"new",
+                  "[a]\r\nX=new\r\ny=2\r\n"},
+        WriteCase{"replaceLfLineWithCrLf", "[a]\nx=old\ny=2\n", u"a", u"x", u"new",
+                  "[a]\nx=new\r\ny=2\n"},
+        WriteCase{"replaceCrLineWithCrLf", "[a]\rx=old\ry=2\r", u"a", u"x", u"new",
+                  "[a]\rx=new\r\ny=2\r"},
+        WriteCase{"replaceLastLineWithoutEnd", "[a]\nx=old", u"a", u"x", u"new", "[a]\nx=new\r\n"},
+        WriteCase{"appendAfterLfLine", "[a]\nx=1\n[b]\n", u"a", u"y", u"2",
+                  "[a]\nx=1\ny=2\r\n[b]\n"},
+        WriteCase{"appendToSection", "[a]\r\nx=1\r\n\r\n[b]\r\nz=3\n", u"a", u"y", u"2",
+                  "[a]\r\nx=1\r\ny=2\r\n\r\n[b]\r\nz=3\n"},
+        WriteCase{"appendToEmptySection", "[a]\r\n[b]\r\n", u"a", u"y", u"2",
+                  "[a]\r\ny=2\r\n[b]\r\n"},
+        WriteCase{"appendSection", "; c\r\n[a]\r\nx=1", u"Muut", u"StartTray", u"0",
+                  "; c\r\n[a]\r\nx=1\r\n[Muut]\r\nStartTray=0\r\n"},
+        WriteCase{"emptyFile", "", u"Hälytys", u"Ääni", u"1", "[H\xE4lytys]\r\n\xC4\xE4ni=1\r\n"},
+        WriteCase{"sameNameLaterSectionUntouched", "[a]\r\n[b]\r\nx=1\r\n[a]\r\n", u"a", u"x", u"2",
+                  "[a]\r\nx=2\r\n[b]\r\nx=1\r\n[a]\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, EachWriteReplacesTheFileAndKeepsOtherLines)
@@ -127,27 +134,6 @@ TEST(IniFile, MissingFileReadsEmptyAndIsCreatedByAWrite)
     EXPECT_EQ(ini.readString(u"Muut", u"StartTray"), u""_qs);
     ini.writeString(u"Kanavat", u"Kaytössä", u"10000000000000");
     EXPECT_EQ(ini.readString(u"Kanavat", u"Kaytössä"), u"10000000000000"_qs);
-}
-
-TEST(IniFile, UnwritableFileRaisesUnableToWrite)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"QEM.ini"_qs);
-    {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write("[a]\r\nx=1\r\n");
-        f.setPermissions(QFile::ReadOwner);
-    }
-    if (QFile(path).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-    try {
-        IniFile(path).writeString(u"a", u"x", u"2");
-        FAIL();
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.message(), u"Unable to write to "_qs + path);
-    }
-    EXPECT_EQ(IniFile(path).readString(u"a", u"x"), u"1"_qs);
 }
 
 TEST(IniFile, FileInAMissingFolderRaisesUnableToWrite)

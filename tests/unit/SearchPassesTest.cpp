@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/FileListBox.h"
 #include "platform/LineList.h"
+#include "platform/TextFile.h"
 #include "tests/Printers.h"
 
 #include <QDir>
@@ -19,19 +20,23 @@ namespace {
 QStringList search(const QStringList& lines, SearchTarget target, const QString& word,
                    const QString& fileName = u"TV1-15.6.1998.QEM"_qs)
 {
+    // The lines as the program stores them.
     QStringList found;
-    searchDayFileLines(lines, fileName, target, word, [&](const QString& r) { found.append(r); });
+    searchDayFileBytes(joinLinesCrLf(lines), fileName, target, foldedSearchWord(word),
+                       [&](const QString& r) { found.append(r); });
     return found;
 }
 
 } // namespace
 
-// Lines after the header, each holding "x" and its position, so every tested line matches.
+// Lines after the header, each holding "x" and its position, so every tested line matches; the
+// passes leave the same lines in the scratch lines whichever kind they test.
 struct PassRow {
     const char* name;
     int linesAfterHeader;
     QList<int> titlePositions;
     QList<int> informationPositions;
+    QList<int> leftPositions;
 };
 
 class PassTest : public ::testing::TestWithParam<PassRow> {};
@@ -45,30 +50,71 @@ TEST_P(PassTest, TestsLinesStrictlyByPosition)
         lines.append(u"Maanantai, 15.6.1998 x"_qs);
     for (int i = 0; i < row.linesAfterHeader; ++i)
         lines.append(u"x"_qs + QString::number(i));
-    const auto expected = [](const QList<int>& positions) {
+    const auto expected = [](const QList<int>& positions, const QString& before) {
         QStringList results;
         for (int p : positions)
-            results.append(u"TV1-15.6:x"_qs + QString::number(p));
+            results.append(before + u'x' + QString::number(p));
         return results;
     };
 
-    EXPECT_EQ(search(lines, SearchTarget::Titles, u"x"_qs), expected(row.titlePositions));
+    EXPECT_EQ(search(lines, SearchTarget::Titles, u"x"_qs),
+              expected(row.titlePositions, u"TV1-15.6:"_qs));
     EXPECT_EQ(search(lines, SearchTarget::Information, u"x"_qs),
-              expected(row.informationPositions));
+              expected(row.informationPositions, u"TV1-15.6:"_qs));
     EXPECT_EQ(search(lines, SearchTarget::Neither, u"x"_qs), QStringList());
+
+    const QByteArray bytes = joinLinesCrLf(lines);
+    const QStringList left = expected(row.leftPositions, {});
+    EXPECT_EQ(scratchLinesLeft(bytes, SearchTarget::Titles), left);
+    EXPECT_EQ(scratchLinesLeft(bytes, SearchTarget::Information), left);
+    EXPECT_EQ(scratchLinesLeft(bytes, SearchTarget::Neither),
+              lines.isEmpty() ? QStringList() : lines.mid(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, PassTest,
-                         ::testing::Values(PassRow{"EmptyFile", -1, {}, {}},
-                                           PassRow{"HeaderOnly", 0, {}, {}},
-                                           PassRow{"One", 1, {0}, {}}, PassRow{"Two", 2, {0}, {1}},
-                                           PassRow{"Three", 3, {0}, {1}},
-                                           PassRow{"Four", 4, {0, 2}, {1, 3}},
-                                           PassRow{"Five", 5, {0, 2, 4}, {1, 3}},
-                                           PassRow{"Six", 6, {0, 2, 4}, {1, 3, 5}},
-                                           PassRow{"Seven", 7, {0, 2, 4}, {1, 3, 5}},
-                                           PassRow{"Nine", 9, {0, 2, 4, 6, 8}, {1, 3, 5, 7}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Passes, PassTest,
+    ::testing::Values(PassRow{"EmptyFile", -1, {}, {}, {}}, PassRow{"HeaderOnly", 0, {}, {}, {}},
+                      PassRow{"One", 1, {0}, {}, {}}, PassRow{"Two", 2, {0}, {1}, {}},
+                      PassRow{"Three", 3, {0}, {1}, {2}}, PassRow{"Four", 4, {0, 2}, {1, 3}, {}},
+                      PassRow{"Five", 5, {0, 2, 4}, {1, 3}, {}},
+                      PassRow{"Six", 6, {0, 2, 4}, {1, 3, 5}, {}},
+                      PassRow{"Seven", 7, {0, 2, 4}, {1, 3, 5}, {6}},
+                      PassRow{"Nine", 9, {0, 2, 4, 6, 8}, {1, 3, 5, 7}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Line ends as a file may hold them; every line holding "x" is tested where its position says.
+struct LineEndRow {
+    const char* name;
+    QByteArray bytes;
+    QStringList titles;
+    QStringList information;
+};
+
+class LineEndTest : public ::testing::TestWithParam<LineEndRow> {};
+
+TEST_P(LineEndTest, DividesTheBytesAsTheScratchLinesDo)
+{
+    const LineEndRow& row = GetParam();
+    for (const auto& [target, expected] : {std::pair{SearchTarget::Titles, row.titles},
+                                           std::pair{SearchTarget::Information, row.information}}) {
+        QStringList found;
+        searchDayFileBytes(row.bytes, u"TV1-15.6.1998.QEM", target, foldedSearchWord(u"x"),
+                           [&](const QString& r) { found.append(r.mid(9)); });
+        EXPECT_EQ(found, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LineEndTest,
+    ::testing::Values(
+        LineEndRow{"NoFinalLineEnd", "h\r\nx0\r\nx1", {u"x0"_qs}, {u"x1"_qs}},
+        LineEndRow{"CrAlone", "h\rx0\rx1\r", {u"x0"_qs}, {u"x1"_qs}},
+        LineEndRow{"CrBeforeCrLf", "h\rx0\r\r\nx2\r\n", {u"x0"_qs}, {}},
+        LineEndRow{"LfBeforeCr", "h\n\rx1\n", {}, {u"x1"_qs}},
+        LineEndRow{"EmptyLinesCount", "h\n\nx1\n\nx3\n", {}, {u"x1"_qs, u"x3"_qs}},
+        LineEndRow{"MixedEnds", "h\nx0\rx1\r\nx2\nx3", {u"x0"_qs, u"x2"_qs}, {u"x1"_qs, u"x3"_qs}},
+        LineEndRow{"HeaderWithoutLineEnd", "x header", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PassCountTest, RoundsHalfToEven)
 {
@@ -88,7 +134,7 @@ struct MatchRow {
 
 class MatchTest : public ::testing::TestWithParam<MatchRow> {};
 
-TEST_P(MatchTest, FoldsOnlyAToZ)
+TEST_P(MatchTest, FoldsEveryLetterOfTheCodePage)
 {
     const MatchRow& row = GetParam();
     const QString line = QString::fromUtf16(row.line);
@@ -99,21 +145,39 @@ TEST_P(MatchTest, FoldsOnlyAToZ)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, MatchTest,
-    ::testing::Values(MatchRow{"SmallFindsCapitals", u"uutiset", u"18.00 UUTISET", true},
-                      MatchRow{"SmallFindsCapitalFirst", u"uutiset", u"18.00 Uutiset", true},
-                      MatchRow{"CapitalsFindSmall", u"UUTISET", u"18.00 uutiset", true},
-                      MatchRow{"PartOfAWord", u"tiset", u"18.00 Uutiset", true},
-                      MatchRow{"SmallADiaeresisMissesCapital", u"sää", u"21.00 SÄÄ", false},
-                      MatchRow{"CapitalADiaeresisMissesSmall", u"SÄÄ", u"21.00 sää", false},
-                      MatchRow{"ADiaeresisExactly", u"sää", u"21.00 Sää tänään", true},
-                      MatchRow{"ORingMissesCapital", u"åland", u"12.00 ÅLAND", false},
-                      MatchRow{"TrailingBlankNeedsABlank", u"uutiset ", u"18.00 Uutiset", false},
-                      MatchRow{"TrailingBlankFollowedByBlank", u"uutiset ", u"18.00 Uutiset ja sää",
-                               true},
-                      MatchRow{"LeadingBlankKept", u" uutiset", u"18.00 TV-uutiset", false},
-                      MatchRow{"EmptyWordMatchesNothing", u"", u"18.00 Uutiset", false},
-                      MatchRow{"EmptyWordNotEvenEmptyLine", u"", u"", false},
-                      MatchRow{"NotARunOfCharacters", u"uutiset sää", u"Uutiset ja sää", false}),
+    ::testing::Values(
+        MatchRow{"SmallFindsCapitals", u"uutiset", u"18.00 UUTISET", true},
+        MatchRow{"SmallFindsCapitalFirst", u"uutiset", u"18.00 Uutiset", true},
+        MatchRow{"CapitalsFindSmall", u"UUTISET", u"18.00 uutiset", true},
+        MatchRow{"PartOfAWord", u"tiset", u"18.00 Uutiset", true},
+        MatchRow{"SmallADiaeresisFindsCapital", u"ääni", u"21.00 Ääni ja vimma", true},
+        MatchRow{"CapitalADiaeresisFindsSmall", u"SÄÄ", u"21.00 sää", true},
+        MatchRow{"SmallODiaeresisFindsCapital", u"ö-studio", u"22.00 Ö-STUDIO", true},
+        MatchRow{"CapitalODiaeresisFindsSmall", u"YÖ", u"1.00 yöelokuva", true},
+        MatchRow{"SmallARingFindsCapital", u"åland", u"12.00 ÅLAND", true},
+        MatchRow{"CapitalARingFindsSmall", u"Åsa", u"Åsa ja åsa", true},
+        MatchRow{"EAcuteBothWays", u"CAFÉ", u"Café Éclair", true},
+        MatchRow{"SCaronBothWays", u"šakki", u"ŠAKKI", true},
+        MatchRow{"YDiaeresisAtTheEndsOfThePage", u"ÿ", u"Ÿ", true},
+        MatchRow{"CapitalYDiaeresisFindsSmall", u"Ÿ", u"ÿ", true},
+        MatchRow{"OeAndZCaron", u"œž", u"ŒŽ", true},
+        MatchRow{"ADiaeresisIsNoA", u"saa", u"21.00 Sää", false},
+        MatchRow{"SharpSHasNoCapital", u"ß", u"Straße", true},
+        MatchRow{"SharpSIsNoDoubleS", u"strasse", u"Straße", false},
+        MatchRow{"MicroHasNoCapital", u"µ", u"5 µm", true},
+        MatchRow{"FHookHasNoCapital", u"ƒ", u"ƒ-sarja", true},
+        MatchRow{"FHookIsNoF", u"f", u"ƒ-sarja", false},
+        MatchRow{"TimesIsNoLetter", u"×", u"2 ÷ 3", false},
+        MatchRow{"DivideIsNoLetter", u"÷", u"2 × 3", false},
+        MatchRow{"OutsideThePageMatchesNothing", u"Ω", u"?", false},
+        MatchRow{"PartlyOutsideThePage", u"uutiset Ω", u"Uutiset ? Uutiset Ω", false},
+        MatchRow{"QuestionMarkIsItself", u"?", u"Mitä?", true},
+        MatchRow{"TrailingBlankNeedsABlank", u"uutiset ", u"18.00 Uutiset", false},
+        MatchRow{"TrailingBlankFollowedByBlank", u"uutiset ", u"18.00 Uutiset ja sää", true},
+        MatchRow{"LeadingBlankKept", u" uutiset", u"18.00 TV-uutiset", false},
+        MatchRow{"EmptyWordMatchesNothing", u"", u"18.00 Uutiset", false},
+        MatchRow{"EmptyWordNotEvenEmptyLine", u"", u"", false},
+        MatchRow{"NotARunOfCharacters", u"uutiset sää", u"Uutiset ja sää", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultLineTest, NamesTheChannelAndDayAndKeepsTheLineAsStored)
@@ -286,15 +350,13 @@ TEST_F(DayFolderTest, ReadsCp1252AndEveryLineEndAndSkipsTheHeader)
           "P\xE4iv\xE4n\n20.00 P\xC4IV\xC4N\np\xE4iv\xE4n\n20.30 P\xC4IV\xC4N");
 
     const QStringList files = gather(SearchChannels::Basic);
-    EXPECT_EQ(searchAll(files, SearchTarget::Titles, u"PÄIVÄN"_qs),
-              (QStringList{u"MTV3-15.6:20.00 PÄIVÄN"_qs}))
+    const QStringList titles{u"TV1-15.6:18.00 Päivän uutiset"_qs, u"MTV3-15.6:20.00 PÄIVÄN"_qs};
+    EXPECT_EQ(searchAll(files, SearchTarget::Titles, u"PÄIVÄN"_qs), titles)
         << "MTV3's 20.30 stands at an untested position";
-    EXPECT_EQ(searchAll(files, SearchTarget::Titles, u"päivän"_qs),
-              (QStringList{u"TV1-15.6:18.00 Päivän uutiset"_qs}));
+    EXPECT_EQ(searchAll(files, SearchTarget::Titles, u"päivän"_qs), titles);
     EXPECT_EQ(searchAll(files, SearchTarget::Information, u"päivän"_qs),
-              (QStringList{u"MTV3-15.6:päivän"_qs}))
-        << "TV2's PäIVÄN differs in its Ä";
-    EXPECT_EQ(searchAll(files, SearchTarget::Information, u"sää"_qs),
+              (QStringList{u"TV2-15.6:PäIVÄN sää"_qs, u"MTV3-15.6:päivän"_qs}));
+    EXPECT_EQ(searchAll(files, SearchTarget::Information, u"SÄÄ"_qs),
               (QStringList{u"TV2-15.6:PäIVÄN sää"_qs}));
 }
 

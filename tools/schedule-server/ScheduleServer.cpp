@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace qem {
 
 QByteArray standardReasonPhrase(int status)
@@ -47,6 +49,18 @@ QByteArray errorPage(int status, const QByteArray& reason)
     const QByteArray title = QByteArray::number(status) + ' ' + reason;
     return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><H1>" + reason +
            "</H1></BODY></HTML>\r\n";
+}
+
+// Bytes no HTTP client takes for an answer: not even "HTTP/" or a line end among them.
+QByteArray notHttpAnswer()
+{
+    QByteArray bytes(512, Qt::Uninitialized);
+    quint32 state = 0x2545F491;
+    for (char& byte : bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = char(0x80 | (state >> 24));
+    }
+    return bytes;
 }
 
 QList<QByteArray> piecesOf(const QByteArray& body, const QList<int>& sizes)
@@ -105,7 +119,7 @@ private:
             answerAtOnce(400);
             return;
         }
-        server_.record({head->method, head->target, head->host, head->headerNames});
+        server_.record({head->method, head->target, head->version, head->host, head->headerNames});
         behaviour_ = server_.behaviour();
         if (behaviour_.neverAnswer)
             return;
@@ -149,13 +163,61 @@ private:
 
     void startAnswer()
     {
-        socket_->write("HTTP/1.1 " + QByteArray::number(status_) + ' ' + reason_ +
-                       "\r\nServer: qem-schedule-server"
-                       "\r\nContent-Type: text/html; charset=windows-1252"
-                       "\r\nContent-Length: " +
-                       QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n");
+        switch (behaviour_.fault) {
+        case AnswerFault::None:
+            writeHead(body_.size());
+            break;
+        case AnswerFault::NotHttp:
+            socket_->write(notHttpAnswer());
+            socket_->disconnectFromHost();
+            return;
+        case AnswerFault::EndlessBody:
+            writeHead(std::nullopt);
+            connect(socket_, &QTcpSocket::bytesWritten, this, [this] { sendEndlessBody(); });
+            sendEndlessBody();
+            return;
+        case AnswerFault::ResetInBody:
+            writeHead(body_.size());
+            socket_->write(body_.first(body_.size() / 2));
+            socket_->flush();
+            // Let the half body reach the client before the reset.
+            QTimer::singleShot(10, this, [this] { resetConnection(); });
+            return;
+        case AnswerFault::ShortBody:
+            writeHead(body_.size() + 100);
+            break;
+        }
         pieces_ = piecesOf(body_, behaviour_.chunkSizes);
         sendNextPiece();
+    }
+
+    // Without a length the body runs until the connection closes.
+    void writeHead(std::optional<qsizetype> contentLength)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status_) + ' ' + reason_ +
+                          "\r\nServer: qem-schedule-server"
+                          "\r\nContent-Type: text/html; charset=windows-1252\r\n";
+        if (contentLength)
+            head += "Content-Length: " + QByteArray::number(*contentLength) + "\r\n";
+        socket_->write(head + "Connection: close\r\n\r\n");
+    }
+
+    // Keeps a few blocks queued until the client goes away.
+    void sendEndlessBody()
+    {
+        static const QByteArray block(64 * 1024, 'x');
+        while (socket_->state() == QAbstractSocket::ConnectedState &&
+               socket_->bytesToWrite() < 4 * block.size())
+            socket_->write(block);
+    }
+
+    // A close with a zero linger time sends RST instead of FIN.
+    void resetConnection()
+    {
+        const linger noLinger{1, 0};
+        ::setsockopt(int(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger,
+                     sizeof noLinger);
+        socket_->abort();
     }
 
     void sendNextPiece()

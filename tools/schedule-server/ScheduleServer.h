@@ -1,6 +1,6 @@
 // The stand-in schedule server: the three families' pages on 127.0.0.1, to direct requests and
 // to requests that take it for a proxy, with behaviours tests can set (slow, chunked, an error
-// status, no answer at all).
+// status, no answer at all, or an answer broken on purpose).
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +18,15 @@ namespace qem {
 
 class ServerExchange;
 
+// Ways an answer can go wrong on purpose.
+enum class AnswerFault {
+    None,
+    ResetInBody, // half the body, then the connection reset (RST)
+    ShortBody,   // the body, announced longer than it is, then a clean close
+    NotHttp,     // bytes that are no HTTP answer, then a clean close
+    EndlessBody, // a head without length and a body that never ends
+};
+
 struct ServerBehaviour {
     int status = 0;                   // 0: the path's page, or 404; else this status for every path
     QByteArray reasonPhrase{};        // with status; empty gives the usual phrase
@@ -27,11 +36,13 @@ struct ServerBehaviour {
     int chunkDelayMs = 0;             // pause between pieces
     bool chunksOnRelease = false;     // each piece after the first waits for releaseChunk()
     bool neverAnswer = false;         // read the request, keep the connection, say nothing
+    AnswerFault fault = AnswerFault::None;
 };
 
 struct ReceivedRequest {
     QByteArray method;
-    QByteArray target; // an absolute URI when the client came through its proxy setting
+    QByteArray target;  // an absolute URI when the client came through its proxy setting
+    QByteArray version; // "HTTP/1.0"
     QByteArray host;
     QList<QByteArray> headerNames; // in small letters
 };

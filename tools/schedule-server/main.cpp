@@ -28,6 +28,19 @@ bool readBehaviour(const QCommandLineParser& args, qem::ServerBehaviour& behavio
             behaviour.chunkSizes.append(size.toInt(&ok));
     }
     behaviour.neverAnswer = args.isSet(u"never-answer"_qs);
+    if (args.isSet(u"fault"_qs)) {
+        const QString fault = args.value(u"fault"_qs);
+        if (fault == u"reset")
+            behaviour.fault = qem::AnswerFault::ResetInBody;
+        else if (fault == u"short")
+            behaviour.fault = qem::AnswerFault::ShortBody;
+        else if (fault == u"not-http")
+            behaviour.fault = qem::AnswerFault::NotHttp;
+        else if (fault == u"endless")
+            behaviour.fault = qem::AnswerFault::EndlessBody;
+        else
+            ok = false;
+    }
     return ok;
 }
 
@@ -49,6 +62,7 @@ int main(int argc, char** argv)
         {u"chunk-delay-ms"_qs, u"Pause between the pieces."_qs, u"MS"_qs},
         {u"status"_qs, u"Answer every request with this status."_qs, u"CODE"_qs},
         {u"never-answer"_qs, u"Accept requests but never answer them."_qs},
+        {u"fault"_qs, u"Break every answer: reset, short, not-http or endless."_qs, u"KIND"_qs},
     });
     args.process(app);
 
@@ -66,8 +80,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "qem-schedule-server: %s\n", qPrintable(server.errorString()));
         return 1;
     }
-    // Scripts read the first line to learn the port.
+    // Scripts read the first line to learn the port; the requests go to the error stream.
     std::printf("port %u\n", unsigned(server.port()));
     std::fflush(stdout);
+    QObject::connect(&server, &qem::ScheduleServer::requestReceived, &server, [&server] {
+        const qem::ReceivedRequest& request = server.requests().constLast();
+        std::fprintf(stderr, "%s %s %s\n", request.method.constData(), request.target.constData(),
+                     request.version.constData());
+        server.clearRequests();
+    });
     return app.exec();
 }

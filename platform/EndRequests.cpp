@@ -1,0 +1,155 @@
+// The end requests: a self-pipe for the termination signals and the session manager's quit.
+#include "platform/EndRequests.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QtGlobal>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace qem {
+namespace {
+
+constexpr std::array endSignals{SIGTERM, SIGHUP, SIGINT};
+std::array<struct sigaction, endSignals.size()> previousActions{};
+
+struct Pipe {
+    int readEnd = -1;
+    int writeEnd = -1;
+};
+
+// Made once and never closed: a handler still running on another thread must never write into
+// a descriptor that has been handed to some other file meanwhile.
+const Pipe& signalPipe()
+{
+    static const Pipe pipe = [] {
+        int ends[2];
+        if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
+            return Pipe{};
+        return Pipe{ends[0], ends[1]};
+    }();
+    return pipe;
+}
+
+// Set before the handler is installed, read only by it.
+volatile sig_atomic_t handlerWriteEnd = -1;
+
+extern "C" void onEndSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    // A full pipe has a request waiting already.
+    [[maybe_unused]] const ssize_t written = ::write(handlerWriteEnd, &byte, 1);
+    errno = savedErrno;
+}
+
+bool handlersInstalled = false;
+
+void restoreHandlers()
+{
+    for (std::size_t i = 0; i < endSignals.size(); ++i)
+        ::sigaction(endSignals[i], &previousActions[i], nullptr);
+    handlersInstalled = false;
+}
+
+} // namespace
+
+void catchEndSignals()
+{
+    if (handlersInstalled)
+        return;
+    const Pipe& pipe = signalPipe();
+    if (pipe.readEnd < 0) {
+        qWarning("QEM: no pipe for the end signals: %s", std::strerror(errno));
+        return;
+    }
+    handlerWriteEnd = pipe.writeEnd;
+    struct sigaction action = {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    // Interrupted system calls go on: a file being saved must not fail because a signal came.
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < endSignals.size(); ++i)
+        ::sigaction(endSignals[i], &action, &previousActions[i]);
+    handlersInstalled = true;
+}
+
+EndRequests::EndRequests()
+    : notifier_(nullptr)
+{
+    catchEndSignals();
+    if (!handlersInstalled)
+        return;
+    notifier_ = new QSocketNotifier(signalPipe().readEnd, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &EndRequests::onPipeReadable);
+#if QT_CONFIG(sessionmanager)
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &EndRequests::onSessionQuit);
+#endif
+}
+
+EndRequests::~EndRequests()
+{
+    if (!handlersInstalled)
+        return;
+    restoreHandlers();
+    takePending();
+}
+
+bool EndRequests::takePending()
+{
+    const int readEnd = signalPipe().readEnd;
+    if (readEnd < 0)
+        return false;
+    bool any = false;
+    char bytes[64];
+    ssize_t got = 0;
+    while ((got = ::read(readEnd, bytes, sizeof bytes)) > 0 || (got < 0 && errno == EINTR))
+        any = any || got > 0;
+    return any;
+}
+
+bool EndRequests::hasCome()
+{
+    if (takePending())
+        come_ = true;
+    return come_;
+}
+
+bool EndRequests::sleepUnlessRequested(std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    pollfd readable{signalPipe().readEnd, POLLIN, 0};
+    while (!hasCome()) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return true;
+        // A signal interrupts the wait; the loop then finds its byte.
+        ::poll(&readable, 1, static_cast<int>(left));
+    }
+    return false;
+}
+
+void EndRequests::onPipeReadable()
+{
+    if (!takePending())
+        return;
+    come_ = true;
+    emit requested();
+}
+
+void EndRequests::onSessionQuit()
+{
+    come_ = true;
+    QMetaObject::invokeMethod(this, &EndRequests::requested, Qt::QueuedConnection);
+}
+
+} // namespace qem

@@ -1,0 +1,181 @@
+// The main window's outer size under a window manager: the real program on a private X display,
+// its frame measured from outside as a person's desktop draws it, and the sizes it saves.
+#include "tests/Printers.h"
+#include "tests/e2e/XDisplay.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using qem::test::XDisplay;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
+constexpr int startMs = 15000;
+constexpr int endMs = 10000;
+// The display's screen: 1024 x 768.
+constexpr QSize screen{1024, 768};
+
+QByteArray settings(const QByteArray& place)
+{
+    return "[Kanavat]\r\nKayt\xF6ss\xE4=1111\r\n[Weppi]\r\nTimeout=60\r\n"
+           "[Ulkoasu]\r\nSplitter=150\r\n" +
+           place + "[H\xE4lytys]\r\nEMin=5\r\n";
+}
+
+class WindowFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char16_t* tool : {u"xdotool", u"xwininfo", u"xprop"})
+            if (QStandardPaths::findExecutable(QString::fromUtf16(tool)).isEmpty())
+                GTEST_SKIP() << "x11-utils or xdotool is missing";
+        display = std::make_unique<XDisplay>();
+        if (!display->isRunning())
+            GTEST_SKIP() << "Xvfb is missing or did not start";
+        if (!display->startWindowManager())
+            GTEST_SKIP() << "openbox is missing or did not start";
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(u"tiedot"_qs));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(u"tmp"_qs));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QEM_BINARY_DIR "/qem"), file(u"qem"_qs)));
+    }
+    void TearDown() override
+    {
+        if (run.state() != QProcess::NotRunning) {
+            run.kill();
+            run.waitForFinished(3000);
+        }
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    void writeSettings(const QByteArray& bytes) const
+    {
+        QFile f(file(u"QEM.ini"_qs));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray savedSettings() const
+    {
+        QFile f(file(u"QEM.ini"_qs));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Starts the program and waits for its main window; its id.
+    QString start()
+    {
+        QProcessEnvironment env = display->environment();
+        env.insert(u"TMPDIR"_qs, file(u"tmp"_qs));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(file(u"qem"_qs), {});
+        EXPECT_TRUE(run.waitForStarted(5000));
+        return display->waitForWindow(mainWindowTitle, startMs);
+    }
+    void closeAndWaitForTheSave(const QString& window)
+    {
+        // A key sent while a loaded desktop still activates the window can get lost: ask again.
+        QDeadlineTimer deadline(endMs);
+        do
+            display->closeWindow(window);
+        while (!run.waitForFinished(2000) && !deadline.hasExpired());
+        ASSERT_EQ(run.state(), QProcess::NotRunning) << "the program did not end";
+        EXPECT_EQ(run.exitCode(), 0);
+    }
+
+    QString tool(const QString& program, const QStringList& args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(display->environment());
+        p.start(program, args);
+        p.waitForFinished(5000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    // The window with the frame the window manager drew around it, in screen pixels.
+    QRect outerGeometry(const QString& window) const
+    {
+        const QString info = tool(u"xwininfo"_qs, {u"-id"_qs, window});
+        const auto number = [&info](const QString& label) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(label + u":\\s*(-?\\d+)"_qs).match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        const QRegularExpressionMatch extents =
+            QRegularExpression(u"=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"_qs)
+                .match(tool(u"xprop"_qs, {u"-id"_qs, window, u"_NET_FRAME_EXTENTS"_qs}));
+        if (!extents.hasMatch())
+            return {};
+        const int left = extents.captured(1).toInt(), right = extents.captured(2).toInt();
+        const int top = extents.captured(3).toInt(), bottom = extents.captured(4).toInt();
+        return QRect(number(u"Absolute upper-left X"_qs) - left,
+                     number(u"Absolute upper-left Y"_qs) - top, number(u"Width"_qs) + left + right,
+                     number(u"Height"_qs) + top + bottom);
+    }
+    // The outer geometry once it is want, or the last one seen; the frame may come late.
+    QRect settledOuterGeometry(const QString& window, const QRect& want) const
+    {
+        QRect seen;
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && (seen = outerGeometry(window)) != want)
+            QThread::msleep(100);
+        return seen;
+    }
+
+    std::unique_ptr<XDisplay> display;
+    QTemporaryDir folder;
+    QProcess run;
+};
+
+TEST_F(WindowFrame, FirstShowingIsCentredAtTheOuterDesignSizeAndSavesIt)
+{
+    writeSettings(settings("MFPituus=719\r\nMFKorkeus=434\r\nSavePos=0\r\n"));
+    const QString window = start();
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+
+    const QRect centred(QPoint((screen.width() - 719) / 2, (screen.height() - 434) / 2),
+                        QSize(719, 434));
+    EXPECT_EQ(settledOuterGeometry(window, centred), centred);
+
+    closeAndWaitForTheSave(window);
+    EXPECT_TRUE(savedSettings().contains("\r\nMFPituus=719\r\nMFKorkeus=434\r\n"))
+        << savedSettings().toStdString();
+}
+
+TEST_F(WindowFrame, SavedPlaceOpensThereAndTheMinimumIsTheOuterOne)
+{
+    writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=1\r\nFormX=40\r\n"
+                           "FormY=30\r\n"));
+    const QString window = start();
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+    EXPECT_EQ(settledOuterGeometry(window, QRect(40, 30, 600, 350)), QRect(40, 30, 600, 350));
+
+    // As a person drags the frame smaller than the window allows.
+    display->xdotool({u"windowsize"_qs, window, u"100"_qs, u"100"_qs});
+    EXPECT_EQ(settledOuterGeometry(window, QRect(40, 30, 558, 270)), QRect(40, 30, 558, 270));
+
+    closeAndWaitForTheSave(window);
+    const QByteArray saved = savedSettings();
+    EXPECT_TRUE(saved.contains("\r\nMFPituus=558\r\nMFKorkeus=270\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\nFormX=40\r\nFormY=30\r\n")) << saved.toStdString();
+}
+
+} // namespace
