@@ -3,15 +3,13 @@
 // and its save, a signal before the message loop, which ends the start writing nothing, and a
 // fetch of a page cut short.
 #include "tests/Printers.h"
+#include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/ShortAnswerServer.h"
-#include "tests/e2e/XDisplay.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -22,8 +20,8 @@
 #include <csignal>
 #include <sys/types.h>
 
+using qem::test::ProgramFolder;
 using qem::test::ShortAnswerServer;
-using qem::test::XDisplay;
 
 namespace {
 
@@ -67,24 +65,8 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-class ProgramRun : public ::testing::Test {
+class ProgramRun : public ProgramFolder {
 protected:
-    void SetUp() override
-    {
-        if (QStandardPaths::findExecutable(u"xdotool"_qs).isEmpty())
-            GTEST_SKIP() << "xdotool is missing";
-        display = std::make_unique<XDisplay>();
-        if (!display->isRunning())
-            GTEST_SKIP() << "Xvfb is missing or did not start";
-        if (!display->startWindowManager())
-            GTEST_SKIP() << "openbox is missing or did not start";
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QDir(folder.path()).mkdir(u"tiedot"_qs));
-        ASSERT_TRUE(QDir(folder.path()).mkdir(u"tmp"_qs));
-        // The program finds its files beside itself.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QEM_BINARY_DIR "/qem"), program()));
-    }
-
     void TearDown() override
     {
         for (auto& run : runs) {
@@ -95,20 +77,10 @@ protected:
         }
     }
 
-    QString program() const { return folder.filePath(u"qem"_qs); }
-    QString file(const QString& name) const { return folder.filePath(name); }
-
     QProcess& start()
     {
         auto run = std::make_unique<QProcess>();
-        QProcessEnvironment env = display->environment();
-        // The single-copy lock lives in the temporary folder: one of this test's own keeps
-        // other tests' and a user's copies apart.
-        env.insert(u"TMPDIR"_qs, file(u"tmp"_qs));
-        run->setProcessEnvironment(env);
-        run->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run->start(program(), {});
-        EXPECT_TRUE(run->waitForStarted(5000));
+        startProgram(*run);
         runs.push_back(std::move(run));
         return *runs.back();
     }
@@ -137,8 +109,6 @@ protected:
         ::kill(static_cast<pid_t>(run.processId()), signal);
     }
 
-    std::unique_ptr<XDisplay> display;
-    QTemporaryDir folder;
     std::vector<std::unique_ptr<QProcess>> runs;
 };
 

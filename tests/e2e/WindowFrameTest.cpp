@@ -1,7 +1,7 @@
 // The main window's outer size under a window manager: the real program on a private X display,
 // its frame measured from outside as a person's desktop draws it, and the sizes it saves.
 #include "tests/Printers.h"
-#include "tests/e2e/XDisplay.h"
+#include "tests/e2e/ProgramFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,15 +9,13 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-using qem::test::XDisplay;
+using qem::test::ProgramFolder;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QRect& r, std::ostream* os)
@@ -41,22 +39,11 @@ QByteArray settings(const QByteArray& place)
            place + "[H\xE4lytys]\r\nEMin=5\r\n";
 }
 
-class WindowFrame : public ::testing::Test {
+class WindowFrame : public ProgramFolder {
 protected:
-    void SetUp() override
+    WindowFrame()
+        : ProgramFolder({u"xdotool"_qs, u"xwininfo"_qs, u"xprop"_qs})
     {
-        for (const char16_t* tool : {u"xdotool", u"xwininfo", u"xprop"})
-            if (QStandardPaths::findExecutable(QString::fromUtf16(tool)).isEmpty())
-                GTEST_SKIP() << "x11-utils or xdotool is missing";
-        display = std::make_unique<XDisplay>();
-        if (!display->isRunning())
-            GTEST_SKIP() << "Xvfb is missing or did not start";
-        if (!display->startWindowManager())
-            GTEST_SKIP() << "openbox is missing or did not start";
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QDir(folder.path()).mkdir(u"tiedot"_qs));
-        ASSERT_TRUE(QDir(folder.path()).mkdir(u"tmp"_qs));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QEM_BINARY_DIR "/qem"), file(u"qem"_qs)));
     }
     void TearDown() override
     {
@@ -65,8 +52,6 @@ protected:
             run.waitForFinished(3000);
         }
     }
-
-    QString file(const QString& name) const { return folder.filePath(name); }
 
     void writeSettings(const QByteArray& bytes) const
     {
@@ -83,12 +68,7 @@ protected:
     // Starts the program and waits for its main window; its id.
     QString start()
     {
-        QProcessEnvironment env = display->environment();
-        env.insert(u"TMPDIR"_qs, file(u"tmp"_qs));
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(file(u"qem"_qs), {});
-        EXPECT_TRUE(run.waitForStarted(5000));
+        startProgram(run);
         return display->waitForWindow(mainWindowTitle, startMs);
     }
     void closeAndWaitForTheSave(const QString& window)
@@ -102,18 +82,10 @@ protected:
         EXPECT_EQ(run.exitCode(), 0);
     }
 
-    QString tool(const QString& program, const QStringList& args) const
-    {
-        QProcess p;
-        p.setProcessEnvironment(display->environment());
-        p.start(program, args);
-        p.waitForFinished(5000);
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    }
     // The window with the frame the window manager drew around it, in screen pixels.
     QRect outerGeometry(const QString& window) const
     {
-        const QString info = tool(u"xwininfo"_qs, {u"-id"_qs, window});
+        const QString info = display->run(u"xwininfo"_qs, {u"-id"_qs, window});
         const auto number = [&info](const QString& label) {
             const QRegularExpressionMatch m =
                 QRegularExpression(label + u":\\s*(-?\\d+)"_qs).match(info);
@@ -121,7 +93,7 @@ protected:
         };
         const QRegularExpressionMatch extents =
             QRegularExpression(u"=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"_qs)
-                .match(tool(u"xprop"_qs, {u"-id"_qs, window, u"_NET_FRAME_EXTENTS"_qs}));
+                .match(display->run(u"xprop"_qs, {u"-id"_qs, window, u"_NET_FRAME_EXTENTS"_qs}));
         if (!extents.hasMatch())
             return {};
         const int left = extents.captured(1).toInt(), right = extents.captured(2).toInt();
@@ -140,8 +112,6 @@ protected:
         return seen;
     }
 
-    std::unique_ptr<XDisplay> display;
-    QTemporaryDir folder;
     QProcess run;
 };
 

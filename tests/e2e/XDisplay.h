@@ -25,6 +25,8 @@ public:
 
     // Runs xdotool with args on this display; its standard output, trimmed.
     QString xdotool(const QStringList& args, int timeoutMs = 5000) const;
+    // Runs any X client with args on this display; its standard output, trimmed.
+    QString run(const QString& program, const QStringList& args, int timeoutMs = 5000) const;
 
     // Waits up to timeoutMs for a visible window whose title matches; its id or "".
     QString waitForWindow(const QString& title, int timeoutMs) const;
@@ -43,8 +45,6 @@ public:
     void closeWindow(const QString& id) const;
 
 private:
-    QString run(const QString& program, const QStringList& args, int timeoutMs) const;
-
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     QString name_;

@@ -1,0 +1,41 @@
+// The fixture of the end-to-end tests: a folder of the program's own (itself, tiedot/, a
+// temporary folder) and a private X display under a window manager.
+#pragma once
+
+#include "tests/e2e/XDisplay.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qem::test {
+
+class ProgramFolder : public ::testing::Test {
+protected:
+    // The tools on the PATH the test drives the display with, besides Xvfb and openbox.
+    explicit ProgramFolder(QStringList tools = {u"xdotool"_qs})
+        : tools_(std::move(tools))
+    {
+    }
+
+    void SetUp() override;
+
+    QString program() const { return folder.filePath(u"qem"_qs); }
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    // Starts the program from its folder on the display.
+    void startProgram(QProcess& run) const;
+
+    std::unique_ptr<XDisplay> display;
+    QTemporaryDir folder;
+
+private:
+    QStringList tools_;
+};
+
+} // namespace qem::test
