@@ -40,8 +40,9 @@ bool sameOrEnded(const Line& in, const Line& out)
     return out == in || (in.end.isEmpty() && out.body == in.body && out.end == "\r\n");
 }
 
-// The key's line replaced in place, the key's line added after a line of its section, or the
-// section and the key added at the end of the file; nothing else changed.
+// The key's line replaced in place (ending with CR LF whatever end it had), the key's line added
+// after a line of its section, or the section and the key added at the end of the file; nothing
+// else changed.
 bool isOneWrite(const std::vector<Line>& in, const std::vector<Line>& out,
                 const QByteArray& keyLine, const QByteArray& sectionLine)
 {
@@ -54,7 +55,7 @@ bool isOneWrite(const std::vector<Line>& in, const std::vector<Line>& out,
             if (out[i] == in[i])
                 continue;
             ++changed;
-            if (out[i].body != keyLine || !sameOrEnded({out[i].body, in[i].end}, out[i]))
+            if (out[i] != added)
                 return false;
         }
         return changed <= 1;
