@@ -126,6 +126,13 @@ double totalTransferSeconds(const QByteArray& output)
     return lines > 0 ? sum : -1;
 }
 
+// Runs curl once; the sum of its transfer times in seconds, negative when it failed.
+double curlTransferSeconds(const QStringList& arguments)
+{
+    const std::optional<QByteArray> output = runProcess(u"curl"_qs, arguments);
+    return output ? totalTransferSeconds(*output) : -1;
+}
+
 } // namespace
 
 static void ClientGetInProcess(benchmark::State& state)
@@ -147,8 +154,7 @@ static void CurlGetTransferTime(benchmark::State& state)
     QTemporaryDir temp;
     const QStringList arguments = curlArguments(temp.filePath(u"tmp1"_qs), 1);
     for (auto _ : state) {
-        const std::optional<QByteArray> output = runProcess(u"curl"_qs, arguments);
-        const double seconds = output ? totalTransferSeconds(*output) : -1;
+        const double seconds = curlTransferSeconds(arguments);
         if (seconds < 0) {
             state.SkipWithError("curl failed");
             break;
@@ -181,8 +187,7 @@ static void CurlGetManyInOneProcess(benchmark::State& state)
     const QStringList arguments = curlArguments(temp.filePath(u"tmp1"_qs), manyGets);
     double transferSeconds = 0;
     for (auto _ : state) {
-        const std::optional<QByteArray> output = runProcess(u"curl"_qs, arguments);
-        const double seconds = output ? totalTransferSeconds(*output) : -1;
+        const double seconds = curlTransferSeconds(arguments);
         if (seconds < 0) {
             state.SkipWithError("curl failed");
             break;
