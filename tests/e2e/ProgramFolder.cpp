@@ -15,8 +15,8 @@ void ProgramFolder::SetUp()
     display = std::make_unique<XDisplay>();
     if (!display->isRunning())
         GTEST_SKIP() << "Xvfb is missing or did not start";
-    if (!display->startWindowManager())
-        GTEST_SKIP() << "openbox is missing or did not start";
+    if (!display->startWindowManager(manager_))
+        GTEST_SKIP() << "the window manager is missing or did not start";
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"tiedot"_qs));
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"tmp"_qs));

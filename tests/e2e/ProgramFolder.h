@@ -17,9 +17,12 @@ namespace qem::test {
 
 class ProgramFolder : public ::testing::Test {
 protected:
-    // The tools on the PATH the test drives the display with, besides Xvfb and openbox.
-    explicit ProgramFolder(QStringList tools = {u"xdotool"_qs})
-        : tools_(std::move(tools))
+    // The tools on the PATH the test drives the display with, besides Xvfb and the window
+    // manager; wmctrl closes windows.
+    explicit ProgramFolder(QStringList tools = {u"xdotool"_qs},
+                           WindowManager manager = WindowManager::Openbox)
+        : tools_(std::move(tools) << u"wmctrl"_qs)
+        , manager_(manager)
     {
     }
 
@@ -36,6 +39,7 @@ protected:
 
 private:
     QStringList tools_;
+    WindowManager manager_;
 };
 
 } // namespace qem::test

@@ -120,8 +120,7 @@ TEST_F(ProgramRun, WithoutSettingsFileShowsTheBoxAndEndsWritingNothing)
     const QString box = display->waitForWindow(u"^Virhe$"_qs, startMs);
     ASSERT_FALSE(box.isEmpty()) << "no box titled Virhe";
     EXPECT_EQ(run.state(), QProcess::Running) << "the box waits for its answer";
-    display->xdotool({u"windowactivate"_qs, u"--sync"_qs, box});
-    display->xdotool({u"key"_qs, u"Return"_qs});
+    display->closeWindow(box);
 
     expectCleanEnd(run);
     EXPECT_FALSE(QFile::exists(file(u"QEM.ini"_qs)));
@@ -283,8 +282,7 @@ TEST_P(ShortPageRun, FailsTheFetchAndTheProgramEndsCleanly)
     const QString box = display->waitForWindow(u"^QEM$"_qs, startMs);
     ASSERT_FALSE(box.isEmpty()) << "the cut page passed for a whole one";
     EXPECT_EQ(server.answered(), 1);
-    display->xdotool({u"windowactivate"_qs, u"--sync"_qs, box});
-    display->xdotool({u"key"_qs, u"Return"_qs});
+    display->closeWindow(box);
 
     display->closeWindow(window);
     expectCleanEnd(run);

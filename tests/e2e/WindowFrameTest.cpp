@@ -73,11 +73,8 @@ protected:
     }
     void closeAndWaitForTheSave(const QString& window)
     {
-        // A key sent while a loaded desktop still activates the window can get lost: ask again.
-        QDeadlineTimer deadline(endMs);
-        do
-            display->closeWindow(window);
-        while (!run.waitForFinished(2000) && !deadline.hasExpired());
+        display->closeWindow(window);
+        run.waitForFinished(endMs);
         ASSERT_EQ(run.state(), QProcess::NotRunning) << "the program did not end";
         EXPECT_EQ(run.exitCode(), 0);
     }

@@ -25,16 +25,42 @@ XDisplay::XDisplay()
         name_ = u":"_qs + QString::fromLatin1(out.trimmed());
 }
 
+namespace {
+
+void stop(std::unique_ptr<QProcess>& process)
+{
+    if (process) {
+        process->terminate();
+        process->waitForFinished(3000);
+    }
+}
+
+QString programOf(WindowManager manager)
+{
+    switch (manager) {
+    case WindowManager::Openbox:
+        return u"openbox"_qs;
+    case WindowManager::Fluxbox:
+        return u"fluxbox"_qs;
+    case WindowManager::Xfwm4:
+        return u"xfwm4"_qs;
+    }
+    return {};
+}
+
+QStringList argumentsOf(WindowManager manager)
+{
+    // Without a compositor xfwm4 maps and frames windows as on the desktops the tests stand for.
+    return manager == WindowManager::Xfwm4 ? QStringList{u"--compositor=off"_qs} : QStringList{};
+}
+
+} // namespace
+
 XDisplay::~XDisplay()
 {
-    if (windowManager_) {
-        windowManager_->terminate();
-        windowManager_->waitForFinished(3000);
-    }
-    if (server_) {
-        server_->terminate();
-        server_->waitForFinished(3000);
-    }
+    stop(windowManager_);
+    stop(sessionBus_);
+    stop(server_);
 }
 
 QProcessEnvironment XDisplay::environment() const
@@ -42,6 +68,8 @@ QProcessEnvironment XDisplay::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DISPLAY"_qs, name_);
     env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    if (!sessionBusAddress_.isEmpty())
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_qs, sessionBusAddress_);
     return env;
 }
 
@@ -59,14 +87,34 @@ QString XDisplay::xdotool(const QStringList& args, int timeoutMs) const
     return run(u"xdotool"_qs, args, timeoutMs);
 }
 
-bool XDisplay::startWindowManager()
+bool XDisplay::startSessionBus()
 {
-    if (!isRunning() || QStandardPaths::findExecutable(u"openbox"_qs).isEmpty() ||
+    if (QStandardPaths::findExecutable(u"dbus-daemon"_qs).isEmpty())
+        return false;
+    sessionBus_ = std::make_unique<QProcess>();
+    sessionBus_->start(u"dbus-daemon"_qs,
+                       {u"--session"_qs, u"--nofork"_qs, u"--print-address=1"_qs});
+    if (!sessionBus_->waitForStarted(5000))
+        return false;
+    QByteArray out;
+    QDeadlineTimer deadline(10000);
+    while (!out.contains('\n') && !deadline.hasExpired() && sessionBus_->waitForReadyRead(500))
+        out += sessionBus_->readAllStandardOutput();
+    sessionBusAddress_ = QString::fromLatin1(out.trimmed());
+    return !sessionBusAddress_.isEmpty();
+}
+
+bool XDisplay::startWindowManager(WindowManager manager)
+{
+    const QString program = programOf(manager);
+    if (!isRunning() || QStandardPaths::findExecutable(program).isEmpty() ||
         QStandardPaths::findExecutable(u"xprop"_qs).isEmpty())
+        return false;
+    if (manager == WindowManager::Xfwm4 && !startSessionBus())
         return false;
     windowManager_ = std::make_unique<QProcess>();
     windowManager_->setProcessEnvironment(environment());
-    windowManager_->start(u"openbox"_qs, {});
+    windowManager_->start(program, argumentsOf(manager));
     if (!windowManager_->waitForStarted(5000))
         return false;
     // A window manager announces itself on the root window once it manages windows.
@@ -82,8 +130,7 @@ bool XDisplay::startWindowManager()
 
 void XDisplay::closeWindow(const QString& id) const
 {
-    xdotool({u"windowactivate"_qs, u"--sync"_qs, id});
-    xdotool({u"key"_qs, u"--clearmodifiers"_qs, u"alt+F4"_qs});
+    run(u"wmctrl"_qs, {u"-i"_qs, u"-c"_qs, id});
 }
 
 QString XDisplay::waitForWindow(const QString& title, int timeoutMs) const

@@ -10,6 +10,10 @@
 
 namespace qem::test {
 
+// The window managers the tests run the program under; each draws its own frame and has its own
+// idea of minimising and maximising.
+enum class WindowManager { Openbox, Fluxbox, Xfwm4 };
+
 class XDisplay {
 public:
     XDisplay();
@@ -38,16 +42,23 @@ public:
     // A window whose title matches, shown or not; "" when there is none.
     QString findWindow(const QString& title) const;
 
-    // Starts openbox on the display and waits until it manages windows; false when it cannot.
-    // Closing, minimising and activating windows need it.
-    bool startWindowManager();
-    // Closes the window as its close box does: activated, then Alt+F4 to the window manager.
+    // Starts the window manager on the display and waits until it manages windows; false when
+    // it cannot. Closing, minimising and activating windows need it. Xfwm4 gets a session bus
+    // of its own, which the programs started on the display share.
+    bool startWindowManager(WindowManager manager = WindowManager::Openbox);
+    // Closes the window as its close box does: the window manager's close request by window id,
+    // which neither focus nor a loaded machine can send astray. A message box with one button
+    // takes it as that button.
     void closeWindow(const QString& id) const;
 
 private:
+    bool startSessionBus();
+
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
+    std::unique_ptr<QProcess> sessionBus_;
     QString name_;
+    QString sessionBusAddress_;
 };
 
 } // namespace qem::test
