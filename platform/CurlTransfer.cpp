@@ -76,6 +76,9 @@ CurlTransfer::CurlTransfer(const TransferRequest& request, BodyHandler onBody, D
     curl_easy_setopt(easy_, CURLOPT_PROXYPORT, request.proxyPort);
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, "");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // An abort, the client's end or the program's end during a slow name lookup must not wait
+    // for the resolver thread: it is left to finish by itself and frees its own data then.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBody_));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBodyBytes);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
