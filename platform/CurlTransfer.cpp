@@ -163,8 +163,15 @@ size_t CurlTransfer::onBodyBytes(char* data, size_t size, size_t count, void* se
 size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* self)
 {
     const QByteArrayView line(data, qsizetype(size * count));
-    if (line.startsWith("HTTP/"))
-        static_cast<CurlTransfer*>(self)->result_.reasonPhrase = reasonPhraseOf(line);
+    TransferResult& result = static_cast<CurlTransfer*>(self)->result_;
+    // A status line starts a head (another one after an interim 1xx answer); only its empty
+    // line ends it. libcurl hands whole lines only, and none of a head cut short.
+    if (line.startsWith("HTTP/")) {
+        result.reasonPhrase = reasonPhraseOf(line);
+        result.headEnded = false;
+    } else if (line == "\r\n" || line == "\n") {
+        result.headEnded = true;
+    }
     return size * count;
 }
 

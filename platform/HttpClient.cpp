@@ -37,6 +37,9 @@ QString transferFailureText(const TransferResult& result)
 {
     switch (result.code) {
     case CURLE_OK:
+        // libcurl takes a close inside the head for the end of an answer without a body.
+        if (!result.headEnded)
+            return HttpClient::socketErrorText(ECONNRESET);
         return {};
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
