@@ -23,7 +23,7 @@ QString failureOf(HttpClient& client)
 {
     try {
         client.Get();
-    } catch (const EHttpException& e) {
+    } catch (const Exception& e) {
         return e.message().isEmpty() ? u"<empty failure text>"_qs : e.message();
     }
     return {};
@@ -365,7 +365,7 @@ TEST_F(HttpClientTest, AStreamThatRefusesTheDataFailsTheGet)
     readOnly.open(QIODevice::ReadOnly);
     client.setRcvdStream(&readOnly);
     client.setURL(direct(u"/tv/schedules/cnn.html"));
-    EXPECT_TRUE(failureOf(client).startsWith(u"Cannot write the received data"));
+    EXPECT_EQ(failureOf(client), u"Stream write error"_qs);
 }
 
 struct UnreachableCase {
