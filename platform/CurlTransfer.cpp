@@ -76,6 +76,9 @@ CurlTransfer::CurlTransfer(const TransferRequest& request, BodyHandler onBody, D
     curl_easy_setopt(easy_, CURLOPT_PROXYPORT, request.proxyPort);
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, "");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // An abort, the client's end or the program's end during a slow name lookup must not wait
+    // for the resolver thread: it is left to finish by itself and frees its own data then.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBody_));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBodyBytes);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
@@ -160,8 +163,15 @@ size_t CurlTransfer::onBodyBytes(char* data, size_t size, size_t count, void* se
 size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* self)
 {
     const QByteArrayView line(data, qsizetype(size * count));
-    if (line.startsWith("HTTP/"))
-        static_cast<CurlTransfer*>(self)->result_.reasonPhrase = reasonPhraseOf(line);
+    TransferResult& result = static_cast<CurlTransfer*>(self)->result_;
+    // A status line starts a head (another one after an interim 1xx answer); only its empty
+    // line ends it. libcurl hands whole lines only, and none of a head cut short.
+    if (line.startsWith("HTTP/")) {
+        result.reasonPhrase = reasonPhraseOf(line);
+        result.headEnded = false;
+    } else if (line == "\r\n" || line == "\n") {
+        result.headEnded = true;
+    }
     return size * count;
 }
 

@@ -31,6 +31,7 @@ struct TransferResult {
     long status = 0;
     QByteArray reasonPhrase; // as the status line has it
     bool connected = false;  // a connection to the server or proxy was made
+    bool headEnded = false;  // the empty line after the last head's fields came
     bool bodyTooLarge = false;
 };
 

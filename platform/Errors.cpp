@@ -34,4 +34,9 @@ EIniFileException EIniFileException::unableToWrite(const QString& path)
     return EIniFileException(u"Unable to write to "_qs + path);
 }
 
+EWriteError EWriteError::streamWriteError()
+{
+    return EWriteError(u"Stream write error"_qs);
+}
+
 } // namespace qem

@@ -53,6 +53,13 @@ public:
     static EIniFileException unableToWrite(const QString& path);
 };
 
+// A stream that did not take all it was given: "Stream write error".
+class EWriteError : public Exception {
+public:
+    using Exception::Exception;
+    static EWriteError streamWriteError();
+};
+
 // A failed download; the text is the reason the client gives.
 class EHttpException : public Exception {
 public:

@@ -37,6 +37,9 @@ QString transferFailureText(const TransferResult& result)
 {
     switch (result.code) {
     case CURLE_OK:
+        // libcurl takes a close inside the head for the end of an answer without a body.
+        if (!result.headEnded)
+            return HttpClient::socketErrorText(ECONNRESET);
         return {};
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -131,7 +134,7 @@ void HttpClient::Get()
         throw EHttpException(u"HTTP client busy: a request is already waiting"_qs);
     rcvdCount_ = 0;
     aborted_ = false;
-    streamError_.clear();
+    streamFailed_ = false;
 
     const QUrl url(url_);
     if (isReservedInvalidName(proxy_.isEmpty() ? url.host() : proxy_))
@@ -177,7 +180,7 @@ void HttpClient::receive(const QByteArray& chunk)
 {
     // A page that cannot be stored whole must not pass for a received page.
     if (stream_ && stream_->write(chunk) != chunk.size()) {
-        streamError_ = u"Cannot write the received data: "_qs + stream_->errorString();
+        streamFailed_ = true;
         stopWaiting();
         return;
     }
@@ -187,8 +190,8 @@ void HttpClient::receive(const QByteArray& chunk)
 
 void HttpClient::throwIfFailed(const TransferResult& result) const
 {
-    if (!streamError_.isEmpty())
-        throw EHttpException(streamError_);
+    if (streamFailed_)
+        throw EWriteError::streamWriteError();
     if (aborted_)
         throw EHttpException(abortedText());
     if (result.bodyTooLarge)

@@ -44,8 +44,9 @@ public:
 
     // Runs one HTTP/1.0 GET of URL to its end, processing events meanwhile. Raises
     // EHttpException with the reason phrase for a status of 400 or more, and for an abort, a
-    // failed name lookup or connection, an answer that is no HTTP and a body longer than
-    // maxAnswerBody with the texts below.
+    // failed name lookup or connection, an answer cut short (in its head too), an answer that
+    // is no HTTP and a body longer than maxAnswerBody with the texts below; EWriteError when
+    // the receive stream does not take all of a chunk.
     void Get();
 
     // Ends the waiting request with the abort error; an idle client is left as it is.
@@ -81,7 +82,7 @@ private:
     std::unique_ptr<CurlTransfer> transfer_;
     QEventLoop* loop_ = nullptr; // the waiting Get's own loop
     bool aborted_ = false;
-    QString streamError_;
+    bool streamFailed_ = false;
 };
 
 } // namespace qem

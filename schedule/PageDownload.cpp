@@ -29,6 +29,15 @@ public:
         file_.close();
         client_.setRcvdStream(nullptr);
     }
+    // After a whole page: what was still buffered must reach the disk too, or the file holds
+    // less than the page (nothing at all, for a page shorter than the buffer).
+    void close()
+    {
+        file_.close();
+        client_.setRcvdStream(nullptr);
+        if (file_.error() != QFileDevice::NoError)
+            throw EWriteError::streamWriteError();
+    }
     ReceiveFile(const ReceiveFile&) = delete;
     ReceiveFile& operator=(const ReceiveFile&) = delete;
 
@@ -48,6 +57,7 @@ void downloadPage(const FetchRow& row, QStringView dayName, const SlotParts& slo
     {
         ReceiveFile file(temporaryFilePath(row), *slot.client);
         slot.client->Get();
+        file.close();
     }
     slot.pageBuffer->loadFromFile(temporaryFilePath(row));
 }

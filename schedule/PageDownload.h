@@ -27,7 +27,8 @@ struct SlotParts {
 // row's page (the Finnish week folder from the clock of this moment), downloads the page into
 // the row's temporary file, created anew, and loads the file into the page buffer. The file is
 // closed and the client's receive stream detached whatever the outcome; failures pass on
-// unchanged (EFCreateError, EHttpException, EFOpenError) and leave the page buffer empty.
+// unchanged (EFCreateError, EHttpException, EWriteError, EFOpenError) and leave the page buffer
+// empty. A file that fails at its close after a whole page is an EWriteError too.
 void downloadPage(const FetchRow& row, QStringView dayName, const SlotParts& slot);
 
 // A fetcher up to its converter: the row of `fetcher` for `channel`, downloaded through the

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 using namespace qem;
@@ -204,6 +205,67 @@ TEST_F(FetchControlTest, AnAnswerThatIsNoHttpFailsAtOnceAndStoresNothing)
     EXPECT_EQ(form->Ohjelmat->lines(), QStringList{u"(earlier title)"_qs});
     EXPECT_EQ(storedFiles(), QStringList());
 }
+
+namespace {
+
+// Downloads that fail once the answer has begun: an answer cut inside its head, and a page
+// file whose writes fail as on a full disk, for a page within the file's buffer (the failure
+// comes at its close) and for a longer one (while it arrives).
+struct KeptDayCase {
+    const char* name;
+    ServerBehaviour behaviour;
+    bool pageFileOnAFullDisk;
+    const char16_t* message;
+};
+
+void PrintTo(const KeptDayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoredDayKept : public FetchControlTest, public ::testing::WithParamInterface<KeptDayCase> {};
+
+} // namespace
+
+TEST_P(StoredDayKept, AFailedDownloadLeavesTheDayFileByteForByte)
+{
+    const KeptDayCase& c = GetParam();
+    const QString stored = dayFilePath(u"CNN-16.6.2026.QEM"_qs);
+    const QByteArray listing = "CNN, 16.6.2026\r\n00:00 World News\r\n"
+                               "The latest news from around the world.\r\n";
+    writeFileAtomically(stored, listing);
+    if (c.pageFileOnAFullDisk) {
+        ASSERT_TRUE(QFile::link(u"/dev/full"_qs, temp.filePath(u"tmp2"_qs)));
+    }
+    server.setBehaviour(c.behaviour);
+    selectTab(13); // CNN: Http2 into tmp2
+    const QStringList shown = form->Ohjelmat->lines();
+    ASSERT_FALSE(shown.isEmpty());
+
+    form->Button1->click();
+
+    EXPECT_EQ(failures, QStringList{QString::fromUtf16(c.message)});
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(readFileBytes(stored), listing);
+    EXPECT_EQ(storedFiles(), QStringList{u"CNN-16.6.2026.QEM"_qs});
+    EXPECT_EQ(form->Ohjelmat->lines(), shown);
+    EXPECT_EQ(windowState(), busyState);
+    EXPECT_EQ(form->Http2->RcvdStream(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FetchControl, StoredDayKept,
+    ::testing::Values(KeptDayCase{"HeadCutShort",
+                                  {.rawAnswer = "HTTP/1.0 200 OK\r\nServer: x\r\n"},
+                                  false,
+                                  u"Connection reset by peer (Error #104)"},
+                      // The day's page, some 6 kB: QFile buffers 16 kB.
+                      KeptDayCase{"PageWithinTheFileBuffer", {}, true, u"Stream write error."},
+                      KeptDayCase{"PageBeyondTheFileBuffer",
+                                  {.body = QByteArray(256 * 1024, 'x')},
+                                  true,
+                                  u"Stream write error."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FetchControlTest, AbortDuringASlowAnswerConvertsNothing)
 {

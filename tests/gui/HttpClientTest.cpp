@@ -23,7 +23,7 @@ QString failureOf(HttpClient& client)
 {
     try {
         client.Get();
-    } catch (const EHttpException& e) {
+    } catch (const Exception& e) {
         return e.message().isEmpty() ? u"<empty failure text>"_qs : e.message();
     }
     return {};
@@ -160,6 +160,49 @@ INSTANTIATE_TEST_SUITE_P(HttpClient, OneRequestTest,
                                                       u"Invalid answer from the server",
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Answers that end before the empty line that ends their head: cut short like a body cut short,
+// unless the status already says the page is not there.
+struct CutHeadCase {
+    const char* name;
+    QByteArray answer;
+    const char16_t* failure; // empty: Get returns normally
+    QByteArray body{};       // what the stream was given
+};
+void PrintTo(const CutHeadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class CutHeadTest : public HttpClientTest, public ::testing::WithParamInterface<CutHeadCase> {};
+
+TEST_P(CutHeadTest, FailsAsAConnectionResetUnlessTheHeadEnded)
+{
+    const auto& c = GetParam();
+    server.setBehaviour({.rawAnswer = c.answer});
+    throughServerAsProxy();
+    client.setURL(u"http://international.schedules.invalid/tv/schedules/cnn.html"_qs);
+    EXPECT_EQ(failureOf(client), QString::fromUtf16(c.failure));
+    EXPECT_EQ(buffer.data(), c.body);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpClient, CutHeadTest,
+    ::testing::Values(
+        CutHeadCase{"StatusLineOnly", "HTTP/1.0 200 OK\r\n",
+                    u"Connection reset by peer (Error #104)"},
+        CutHeadCase{"OneHeaderLine", "HTTP/1.0 200 OK\r\nServer: x\r\n",
+                    u"Connection reset by peer (Error #104)"},
+        CutHeadCase{"InAHeaderLine", "HTTP/1.0 200 OK\r\nServer: x\r\nContent-Ty",
+                    u"Connection reset by peer (Error #104)"},
+        CutHeadCase{"InTheStatusLine", "HTTP/1.0 200 O", u"Connection reset by peer (Error #104)"},
+        CutHeadCase{"BetweenCrAndLf", "HTTP/1.0 200 OK\r\nServer: x\r",
+                    u"Connection reset by peer (Error #104)"},
+        CutHeadCase{"NotFoundSaysSoFirst", "HTTP/1.0 404 Not Found\r\nServer: x\r\n", u"Not Found"},
+        CutHeadCase{"WholeHeadWithoutBody", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\n", u""},
+        CutHeadCase{"WholeHeadOfBareLineFeeds", "HTTP/1.0 200 OK\nServer: x\n\npage\n", u"",
+                    "page\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BodyBoundCase {
     const char* name;
@@ -322,7 +365,7 @@ TEST_F(HttpClientTest, AStreamThatRefusesTheDataFailsTheGet)
     readOnly.open(QIODevice::ReadOnly);
     client.setRcvdStream(&readOnly);
     client.setURL(direct(u"/tv/schedules/cnn.html"));
-    EXPECT_TRUE(failureOf(client).startsWith(u"Cannot write the received data"));
+    EXPECT_EQ(failureOf(client), u"Stream write error"_qs);
 }
 
 struct UnreachableCase {

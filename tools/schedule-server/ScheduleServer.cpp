@@ -163,6 +163,11 @@ private:
 
     void startAnswer()
     {
+        if (behaviour_.rawAnswer) {
+            socket_->write(*behaviour_.rawAnswer);
+            socket_->disconnectFromHost();
+            return;
+        }
         switch (behaviour_.fault) {
         case AnswerFault::None:
             writeHead(body_.size());

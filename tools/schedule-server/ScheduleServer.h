@@ -37,6 +37,7 @@ struct ServerBehaviour {
     bool chunksOnRelease = false;     // each piece after the first waits for releaseChunk()
     bool neverAnswer = false;         // read the request, keep the connection, say nothing
     AnswerFault fault = AnswerFault::None;
+    std::optional<QByteArray> rawAnswer{}; // these bytes as the whole answer, then a clean close
 };
 
 struct ReceivedRequest {
