@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::array endSignals{SIGTERM, SIGHUP, SIGINT};
 std::array<struct sigaction, endSignals.size()> previousActions{};
+// Which of them the handler took over; the others were ignored at the start and stay so.
+std::array<bool, endSignals.size()> caught{};
 
 struct Pipe {
     int readEnd = -1;
@@ -53,10 +55,20 @@ extern "C" void onEndSignal(int)
 
 bool handlersInstalled = false;
 
+bool ignored(int signal)
+{
+    struct sigaction current = {};
+    return ::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == SIG_IGN;
+}
+
 void restoreHandlers()
 {
-    for (std::size_t i = 0; i < endSignals.size(); ++i)
-        ::sigaction(endSignals[i], &previousActions[i], nullptr);
+    for (std::size_t i = 0; i < endSignals.size(); ++i) {
+        if (caught[i])
+            ::sigaction(endSignals[i], &previousActions[i], nullptr);
+        caught[i] = false;
+    }
     handlersInstalled = false;
 }
 
@@ -77,8 +89,12 @@ void catchEndSignals()
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on: a file being saved must not fail because a signal came.
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < endSignals.size(); ++i)
-        ::sigaction(endSignals[i], &action, &previousActions[i]);
+    for (std::size_t i = 0; i < endSignals.size(); ++i) {
+        // Whoever started us with a signal ignored (nohup, a script's background job) meant it
+        // to go unheard.
+        caught[i] = !ignored(endSignals[i]) &&
+                    ::sigaction(endSignals[i], &action, &previousActions[i]) == 0;
+    }
     handlersInstalled = true;
 }
 

@@ -12,7 +12,8 @@ namespace qem {
 
 // From here on the three signals only leave a request in a pipe, for the EndRequests object
 // that reads it later; called first thing in main(), so that no moment of the start is left
-// to the signals' default end. An EndRequests object calls it itself.
+// to the signals' default end. A signal ignored at this moment stays ignored. An EndRequests
+// object calls it itself.
 void catchEndSignals();
 
 // While an object lives, the three signals no longer end the process by themselves: the signal
@@ -23,8 +24,8 @@ class EndRequests : public QObject {
     Q_DISABLE_COPY_MOVE(EndRequests)
 public:
     EndRequests();
-    // Gives the signals back what they did before catchEndSignals(); requests not read yet are
-    // dropped.
+    // Gives the signals it caught back what they did before catchEndSignals(); requests not
+    // read yet are dropped.
     ~EndRequests() override;
 
     // Whether a request has come, a signal not read by any event loop yet included.

@@ -1,7 +1,7 @@
 // The real program started from a folder of its own on a private X display: the start without
 // QEM.ini, a second copy while one runs, the end by the close box or by a termination signal
-// and its save, a signal before the message loop, which ends the start writing nothing, and a
-// fetch of a page cut short.
+// and its save, a signal ignored by whoever started the program, a signal before the message
+// loop, which ends the start writing nothing, and a fetch of a page cut short.
 #include "tests/Printers.h"
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/ShortAnswerServer.h"
@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <csignal>
+#include <signal.h>
 #include <sys/types.h>
 
 using qem::test::ProgramFolder;
@@ -77,9 +79,12 @@ protected:
         }
     }
 
-    QProcess& start()
+    // prepare sets the process up before it starts.
+    QProcess& start(const std::function<void(QProcess&)>& prepare = {})
     {
         auto run = std::make_unique<QProcess>();
+        if (prepare)
+            prepare(*run);
         startProgram(*run);
         runs.push_back(std::move(run));
         return *runs.back();
@@ -106,7 +111,10 @@ protected:
 
     static void send(QProcess& run, int signal)
     {
-        ::kill(static_cast<pid_t>(run.processId()), signal);
+        // An ended run has no id, and kill(0) would signal the test's whole process group.
+        const qint64 pid = run.processId();
+        ASSERT_GT(pid, 0) << "the program has already ended";
+        ::kill(static_cast<pid_t>(pid), signal);
     }
 
     std::vector<std::unique_ptr<QProcess>> runs;
@@ -194,6 +202,57 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"termTwice", {SIGTERM, SIGTERM}, "0"},
                       EndCase{"termInTray", {SIGTERM}, "1"}, EndCase{"hupInTray", {SIGHUP}, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A signal ignored by whoever started the program (nohup: SIGHUP; a script's background job:
+// SIGINT) stays ignored, and a termination signal still ends the program with its save.
+struct IgnoredCase {
+    const char* name;
+    int signal;
+};
+void PrintTo(const IgnoredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ProgramIgnoredSignal : public ProgramRun, public ::testing::WithParamInterface<IgnoredCase> {
+protected:
+    // The signal mask on the line of /proc/<pid>/status that starts with field.
+    static quint64 signalMask(const QProcess& run, const char* field)
+    {
+        const QByteArray status =
+            fileBytes(u"/proc/"_qs + QString::number(run.processId()) + u"/status"_qs);
+        for (const QByteArray& line : status.split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().toULongLong(nullptr, 16);
+        return 0;
+    }
+    static quint64 bit(int signal) { return quint64(1) << (signal - 1); }
+};
+
+TEST_P(ProgramIgnoredSignal, StaysIgnoredAndTheTerminationSignalStillEndsTheProgram)
+{
+    const int ignored = GetParam().signal;
+    writeBytes(file(u"QEM.ini"_qs), settings + "[Muut]\r\nStartTray=0\r\n");
+    writeBytes(file(u"QEM.ALS"_qs), alarmsLf);
+    QProcess& run = start([ignored](QProcess& process) {
+        process.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
+    });
+    ASSERT_FALSE(display->waitForWindow(mainWindowTitle, startMs).isEmpty())
+        << "the main window did not come up";
+
+    EXPECT_TRUE(signalMask(run, "SigIgn:") & bit(ignored)) << "no longer ignored";
+    EXPECT_TRUE(signalMask(run, "SigCgt:") & bit(SIGTERM)) << "SIGTERM is not caught";
+    send(run, ignored);
+    EXPECT_FALSE(run.waitForFinished(1000)) << "ended by the ignored signal";
+
+    send(run, SIGTERM);
+    expectCleanEnd(run);
+    expectSavedAsAtANormalEnd("0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starting, ProgramIgnoredSignal,
+                         ::testing::Values(IgnoredCase{"hupUnderNohup", SIGHUP},
+                                           IgnoredCase{"intInTheBackground", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EarlyCase {
     const char* name;

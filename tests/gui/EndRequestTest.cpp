@@ -1,7 +1,7 @@
 // A termination signal while the program waits in the message loop or in a local loop of its
 // own (a message box, the alarm pop-up, a download, the tray menu): the wait is left, the main
 // window closed as "&Sulje" does, and the message loop returns 0 for the save. The session
-// manager's quit is such a request too.
+// manager's quit is such a request too. A signal ignored at the start stays ignored.
 #include "tests/gui/FormFixture.h"
 
 #include "alarms/AlarmBox.h"
@@ -18,6 +18,8 @@
 
 #include <csignal>
 #include <functional>
+
+#include <signal.h>
 
 using namespace qem;
 
@@ -120,6 +122,74 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"alarmPopup", alarmPopup, u""},
                       WaitCase{"download", download, u"Connection aborted on request"},
                       WaitCase{"trayMenu", trayMenu, u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A signal the program was started with ignored (nohup, a background job of a script) stays
+// ignored, and every signal gets back exactly what it had; the others are still caught.
+struct StartDisposition {
+    const char* name;
+    int signal;
+    bool ignored; // else a handler of the starter's own
+    int other;    // not ignored: still caught
+};
+void PrintTo(const StartDisposition& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+extern "C" void startersOwnHandler(int) {}
+
+class EndSignalDisposition : public ::testing::TestWithParam<StartDisposition> {
+protected:
+    void SetUp() override
+    {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            ASSERT_EQ(::sigaction(signal, nullptr, &before[signal]), 0);
+    }
+    void TearDown() override
+    {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaction(signal, &before[signal], nullptr);
+    }
+    static struct sigaction disposition(int signal)
+    {
+        struct sigaction now = {};
+        ::sigaction(signal, nullptr, &now);
+        return now;
+    }
+
+    struct sigaction before[NSIG] = {};
+};
+
+TEST_P(EndSignalDisposition, AnIgnoredSignalStaysIgnoredAndEachGetsBackWhatItHad)
+{
+    const StartDisposition& c = GetParam();
+    struct sigaction atStart = {};
+    atStart.sa_handler = c.ignored ? SIG_IGN : startersOwnHandler;
+    atStart.sa_flags = c.ignored ? 0 : SA_NODEFER;
+    sigemptyset(&atStart.sa_mask);
+    ASSERT_EQ(::sigaction(c.signal, &atStart, nullptr), 0);
+    {
+        EndRequests ends;
+        std::raise(c.signal);
+        EXPECT_EQ(ends.hasCome(), !c.ignored);
+        if (c.ignored) {
+            EXPECT_EQ(disposition(c.signal).sa_handler, SIG_IGN);
+        }
+        std::raise(c.other);
+        EXPECT_TRUE(ends.hasCome()) << "the other signal was not caught";
+    }
+    const struct sigaction after = disposition(c.signal);
+    EXPECT_EQ(after.sa_handler, atStart.sa_handler);
+    EXPECT_EQ(after.sa_flags & SA_NODEFER, atStart.sa_flags & SA_NODEFER);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndSignals, EndSignalDisposition,
+    ::testing::Values(StartDisposition{"hupIgnoredByNohup", SIGHUP, true, SIGTERM},
+                      StartDisposition{"intIgnoredInTheBackground", SIGINT, true, SIGHUP},
+                      StartDisposition{"termIgnored", SIGTERM, true, SIGINT},
+                      StartDisposition{"intWithTheStartersHandler", SIGINT, false, SIGTERM}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndRequestSession, TheSessionManagersQuitIsARequestReportedFromTheMessageLoop)
