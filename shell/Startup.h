@@ -2,6 +2,8 @@
 // hidden in the tray, the message loop, and the save at its end.
 #pragma once
 
+#include <QMetaObject>
+
 class QWidget;
 
 namespace qem {
@@ -34,7 +36,11 @@ void showAtFirstShowing(TForm1& window);
 // manager's quit) ends it as "&Sulje" does, so the destroy handler saves as at a normal end; a
 // modal window or a download waiting in a loop of its own is left for it. Only the first
 // request acts.
-void closeOnEndRequests(EndRequests& ends, TForm1& form);
+QMetaObject::Connection closeOnEndRequests(EndRequests& ends, TForm1& form);
+
+// The save once the message loop has ended. A failure is written to standard error and shown in
+// the default handler's box; an end request while the box waits closes it, and the program ends.
+void saveAtTheEnd(EndRequests& ends, TForm1& form);
 
 // Another copy was started: the running copy's window is restored if it is minimised, else
 // raised and activated.
