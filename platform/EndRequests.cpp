@@ -1,4 +1,4 @@
-// The end requests: a self-pipe for the termination signals and the session manager's quit.
+// The end requests: a self-pipe for the termination signals; the session manager's commit request.
 #include "platform/EndRequests.h"
 
 #include <QDeadlineTimer>
@@ -101,15 +101,19 @@ void catchEndSignals()
 EndRequests::EndRequests()
     : notifier_(nullptr)
 {
+#if QT_CONFIG(sessionmanager)
+    // A checkpoint, or a logout that may still be cancelled: the session's real end comes as
+    // Qt's quit, which closes the windows and ends the message loop by itself.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(
+            app, &QGuiApplication::commitDataRequest, this, [this] { emit commitDataRequested(); },
+            Qt::DirectConnection);
+#endif
     catchEndSignals();
     if (!handlersInstalled)
         return;
     notifier_ = new QSocketNotifier(signalPipe().readEnd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndRequests::onPipeReadable);
-#if QT_CONFIG(sessionmanager)
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, &EndRequests::onSessionQuit);
-#endif
 }
 
 EndRequests::~EndRequests()
@@ -160,12 +164,6 @@ void EndRequests::onPipeReadable()
         return;
     come_ = true;
     emit requested();
-}
-
-void EndRequests::onSessionQuit()
-{
-    come_ = true;
-    QMetaObject::invokeMethod(this, &EndRequests::requested, Qt::QueuedConnection);
 }
 
 } // namespace qem

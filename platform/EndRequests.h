@@ -1,5 +1,6 @@
 // Requests from outside to end the program: SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, a
-// service manager, Ctrl+C) and the session manager's quit.
+// service manager, Ctrl+C); and the session manager's request to commit the data, which ends
+// nothing.
 #pragma once
 
 #include <QObject>
@@ -36,14 +37,16 @@ public:
     bool sleepUnlessRequested(std::chrono::milliseconds wait);
 
 signals:
-    // A request came; the session manager's quit is reported from the message loop, not from
-    // inside the session manager's call.
+    // A termination signal came.
     void requested();
+    // The session manager asks for the data to be saved now (a checkpoint, or a logout that
+    // another program may still cancel); emitted inside its call, so the files are written
+    // before it is told that they are. The program goes on.
+    void commitDataRequested();
 
 private:
     bool takePending();
     void onPipeReadable();
-    void onSessionQuit();
 
     QSocketNotifier* notifier_;
     bool come_ = false;

@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
+#include <exception>
 #include <memory>
 
 namespace qem {
@@ -86,11 +88,26 @@ void saveReportingFailure(TForm1& form)
 
 } // namespace
 
+QMetaObject::Connection saveOnCommitRequests(EndRequests& ends, TForm1& form)
+{
+    return QObject::connect(&ends, &EndRequests::commitDataRequested, &form, [&form] {
+        try {
+            saveReportingFailure(form);
+        } catch (...) {
+            // The box waits for the message loop: no loop of ours may run inside the session
+            // manager's call.
+            QTimer::singleShot(0, &form, [failure = std::current_exception()] {
+                runGuarded([&failure] { std::rethrow_exception(failure); });
+            });
+        }
+    });
+}
+
 void saveAtTheEnd(EndRequests& ends, TForm1& form)
 {
     // Leaves the save's box and with it the program; the save itself had ended at its failure.
-    const QMetaObject::Connection leaveTheBox = QObject::connect(
-        &ends, &EndRequests::requested, qApp, [] { QCoreApplication::exit(0); });
+    const QMetaObject::Connection leaveTheBox =
+        QObject::connect(&ends, &EndRequests::requested, qApp, [] { QCoreApplication::exit(0); });
     runGuarded([&form] { saveReportingFailure(form); });
     QObject::disconnect(leaveTheBox);
 }
@@ -135,9 +152,11 @@ int runProgram()
         return 0;
     QObject::disconnect(endAtOnce);
     const QMetaObject::Connection endRequests = closeOnEndRequests(ends, form);
+    const QMetaObject::Connection commitRequests = saveOnCommitRequests(ends, form);
     startMainWindow(form);
     QApplication::exec();
     QObject::disconnect(endRequests);
+    QObject::disconnect(commitRequests);
     saveAtTheEnd(ends, form);
     return 0;
 }
