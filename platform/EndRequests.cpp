@@ -1,4 +1,4 @@
-// The end requests: a self-pipe for the termination signals and the session manager's quit.
+// The end requests: a self-pipe for the termination signals; the session manager's commit request.
 #include "platform/EndRequests.h"
 
 #include <QDeadlineTimer>
@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::array endSignals{SIGTERM, SIGHUP, SIGINT};
 std::array<struct sigaction, endSignals.size()> previousActions{};
+// Which of them the handler took over; the others were ignored at the start and stay so.
+std::array<bool, endSignals.size()> caught{};
 
 struct Pipe {
     int readEnd = -1;
@@ -53,10 +55,20 @@ extern "C" void onEndSignal(int)
 
 bool handlersInstalled = false;
 
+bool ignored(int signal)
+{
+    struct sigaction current = {};
+    return ::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == SIG_IGN;
+}
+
 void restoreHandlers()
 {
-    for (std::size_t i = 0; i < endSignals.size(); ++i)
-        ::sigaction(endSignals[i], &previousActions[i], nullptr);
+    for (std::size_t i = 0; i < endSignals.size(); ++i) {
+        if (caught[i])
+            ::sigaction(endSignals[i], &previousActions[i], nullptr);
+        caught[i] = false;
+    }
     handlersInstalled = false;
 }
 
@@ -77,23 +89,31 @@ void catchEndSignals()
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on: a file being saved must not fail because a signal came.
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < endSignals.size(); ++i)
-        ::sigaction(endSignals[i], &action, &previousActions[i]);
+    for (std::size_t i = 0; i < endSignals.size(); ++i) {
+        // Whoever started us with a signal ignored (nohup, a script's background job) meant it
+        // to go unheard.
+        caught[i] = !ignored(endSignals[i]) &&
+                    ::sigaction(endSignals[i], &action, &previousActions[i]) == 0;
+    }
     handlersInstalled = true;
 }
 
 EndRequests::EndRequests()
     : notifier_(nullptr)
 {
+#if QT_CONFIG(sessionmanager)
+    // A checkpoint, or a logout that may still be cancelled: the session's real end comes as
+    // Qt's quit, which closes the windows and ends the message loop by itself.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(
+            app, &QGuiApplication::commitDataRequest, this, [this] { emit commitDataRequested(); },
+            Qt::DirectConnection);
+#endif
     catchEndSignals();
     if (!handlersInstalled)
         return;
     notifier_ = new QSocketNotifier(signalPipe().readEnd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndRequests::onPipeReadable);
-#if QT_CONFIG(sessionmanager)
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, &EndRequests::onSessionQuit);
-#endif
 }
 
 EndRequests::~EndRequests()
@@ -144,12 +164,6 @@ void EndRequests::onPipeReadable()
         return;
     come_ = true;
     emit requested();
-}
-
-void EndRequests::onSessionQuit()
-{
-    come_ = true;
-    QMetaObject::invokeMethod(this, &EndRequests::requested, Qt::QueuedConnection);
 }
 
 } // namespace qem

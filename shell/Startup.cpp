@@ -4,6 +4,7 @@
 #include "alarms/AlarmBox.h"
 #include "platform/AppPaths.h"
 #include "platform/EndRequests.h"
+#include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxes.h"
@@ -15,7 +16,10 @@
 #include "shell/Unit5.h"
 
 #include <QApplication>
+#include <QTextStream>
+#include <QTimer>
 
+#include <exception>
 #include <memory>
 
 namespace qem {
@@ -54,10 +58,10 @@ void bringForward(QWidget& window)
     window.activateWindow();
 }
 
-void closeOnEndRequests(EndRequests& ends, TForm1& form)
+QMetaObject::Connection closeOnEndRequests(EndRequests& ends, TForm1& form)
 {
     auto ending = std::make_shared<bool>(false);
-    QObject::connect(&ends, &EndRequests::requested, &form, guard([&form, ending] {
+    return QObject::connect(&ends, &EndRequests::requested, &form, guard([&form, ending] {
         if (*ending)
             return;
         *ending = true;
@@ -66,6 +70,46 @@ void closeOnEndRequests(EndRequests& ends, TForm1& form)
         // whatever the windows answered; the message loop then returns to the save.
         QCoreApplication::exit(0);
     }));
+}
+
+namespace {
+
+// The destroy handler's save. Its failure is written to standard error as well: at a logout or
+// a shutdown nobody may be there to read the box.
+void saveReportingFailure(TForm1& form)
+{
+    try {
+        form.h();
+    } catch (const Exception& e) {
+        QTextStream(stderr) << u"QEM: "_qs << defaultHandlerText(e.message()) << Qt::endl;
+        throw;
+    }
+}
+
+} // namespace
+
+QMetaObject::Connection saveOnCommitRequests(EndRequests& ends, TForm1& form)
+{
+    return QObject::connect(&ends, &EndRequests::commitDataRequested, &form, [&form] {
+        try {
+            saveReportingFailure(form);
+        } catch (...) {
+            // The box waits for the message loop: no loop of ours may run inside the session
+            // manager's call.
+            QTimer::singleShot(0, &form, [failure = std::current_exception()] {
+                runGuarded([&failure] { std::rethrow_exception(failure); });
+            });
+        }
+    });
+}
+
+void saveAtTheEnd(EndRequests& ends, TForm1& form)
+{
+    // Leaves the save's box and with it the program; the save itself had ended at its failure.
+    const QMetaObject::Connection leaveTheBox =
+        QObject::connect(&ends, &EndRequests::requested, qApp, [] { QCoreApplication::exit(0); });
+    runGuarded([&form] { saveReportingFailure(form); });
+    QObject::disconnect(leaveTheBox);
 }
 
 int runProgram()
@@ -107,10 +151,13 @@ int runProgram()
     if (ends.hasCome())
         return 0;
     QObject::disconnect(endAtOnce);
-    closeOnEndRequests(ends, form);
+    const QMetaObject::Connection endRequests = closeOnEndRequests(ends, form);
+    const QMetaObject::Connection commitRequests = saveOnCommitRequests(ends, form);
     startMainWindow(form);
     QApplication::exec();
-    runGuarded([&form] { form.h(); });
+    QObject::disconnect(endRequests);
+    QObject::disconnect(commitRequests);
+    saveAtTheEnd(ends, form);
     return 0;
 }
 

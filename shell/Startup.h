@@ -2,6 +2,8 @@
 // hidden in the tray, the message loop, and the save at its end.
 #pragma once
 
+#include <QMetaObject>
+
 class QWidget;
 
 namespace qem {
@@ -30,11 +32,20 @@ StartPlace startMainWindow(TForm1& form);
 // the screen at its current size.
 void showAtFirstShowing(TForm1& window);
 
-// While the message loop runs, a request to end the program (a termination signal, the session
-// manager's quit) ends it as "&Sulje" does, so the destroy handler saves as at a normal end; a
-// modal window or a download waiting in a loop of its own is left for it. Only the first
-// request acts.
-void closeOnEndRequests(EndRequests& ends, TForm1& form);
+// While the message loop runs, a termination signal ends the program as "&Sulje" does, so the
+// destroy handler saves as at a normal end; a modal window or a download waiting in a loop of
+// its own is left for it. Only the first request acts. The session manager's quit needs none
+// of this: Qt closes the windows and ends the loop itself.
+QMetaObject::Connection closeOnEndRequests(EndRequests& ends, TForm1& form);
+
+// While the message loop runs, the session manager's commit request saves QEM.ini and QEM.ALS
+// as the end does, and the program goes on. A failure is written to standard error at once and
+// shown in the default handler's box from the message loop.
+QMetaObject::Connection saveOnCommitRequests(EndRequests& ends, TForm1& form);
+
+// The save once the message loop has ended. A failure is written to standard error and shown in
+// the default handler's box; an end request while the box waits closes it, and the program ends.
+void saveAtTheEnd(EndRequests& ends, TForm1& form);
 
 // Another copy was started: the running copy's window is restored if it is minimised, else
 // raised and activated.

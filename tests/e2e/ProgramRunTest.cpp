@@ -1,7 +1,8 @@
 // The real program started from a folder of its own on a private X display: the start without
 // QEM.ini, a second copy while one runs, the end by the close box or by a termination signal
-// and its save, a signal before the message loop, which ends the start writing nothing, and a
-// fetch of a page cut short.
+// and its save, a save that fails, a signal ignored by whoever started the program, a signal
+// before the message loop, which ends the start writing nothing, and a fetch of a page cut
+// short.
 #include "tests/Printers.h"
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/ShortAnswerServer.h"
@@ -14,11 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using qem::test::ProgramFolder;
 using qem::test::ShortAnswerServer;
@@ -77,9 +82,12 @@ protected:
         }
     }
 
-    QProcess& start()
+    // prepare sets the process up before it starts.
+    QProcess& start(const std::function<void(QProcess&)>& prepare = {})
     {
         auto run = std::make_unique<QProcess>();
+        if (prepare)
+            prepare(*run);
         startProgram(*run);
         runs.push_back(std::move(run));
         return *runs.back();
@@ -106,7 +114,10 @@ protected:
 
     static void send(QProcess& run, int signal)
     {
-        ::kill(static_cast<pid_t>(run.processId()), signal);
+        // An ended run has no id, and kill(0) would signal the test's whole process group.
+        const qint64 pid = run.processId();
+        ASSERT_GT(pid, 0) << "the program has already ended";
+        ::kill(static_cast<pid_t>(pid), signal);
     }
 
     std::vector<std::unique_ptr<QProcess>> runs;
@@ -194,6 +205,110 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"termTwice", {SIGTERM, SIGTERM}, "0"},
                       EndCase{"termInTray", {SIGTERM}, "1"}, EndCase{"hupInTray", {SIGHUP}, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save at the end that fails (QEM.ini read-only) shows its box and writes the error to standard
+// error; an end request while the box waits closes it and ends the program, so a logout or a
+// shutdown never waits on it. The save itself ended at its first key, as before.
+struct SaveFailureCase {
+    const char* name;
+    bool closeBoxFirst; // else a termination signal ends the run
+};
+void PrintTo(const SaveFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ProgramSaveFailure : public ProgramRun,
+                           public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(ProgramSaveFailure, AnEndRequestClosesTheBoxOfTheFailedSaveAndEndsTheProgram)
+{
+    writeBytes(file(u"QEM.ini"_qs), settings);
+    writeBytes(file(u"QEM.ALS"_qs), alarmsLf);
+    ASSERT_TRUE(QFile::setPermissions(file(u"QEM.ini"_qs),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString errors = file(u"tmp/errors.txt"_qs);
+    QProcess& run = start([path = QFile::encodeName(errors)](QProcess& process) {
+        // The fixture forwards the channel; the program's own descriptor goes to the file.
+        process.setChildProcessModifier([path] {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+        });
+    });
+    const QString window = display->waitForWindow(mainWindowTitle, startMs);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+
+    if (GetParam().closeBoxFirst)
+        display->closeWindow(window);
+    else
+        send(run, SIGTERM);
+    ASSERT_FALSE(display->waitForWindow(u"^QEM$"_qs, startMs).isEmpty()) << "no box of the save";
+    EXPECT_EQ(run.state(), QProcess::Running) << "the box waits for its answer";
+
+    send(run, SIGTERM);
+    expectCleanEnd(run);
+    EXPECT_TRUE(fileBytes(errors).contains(
+        QByteArray("QEM: Unable to write to " + file(u"QEM.ini"_qs).toUtf8() + ".\n")))
+        << fileBytes(errors).toStdString();
+    EXPECT_EQ(fileBytes(file(u"QEM.ini"_qs)), settings);
+    EXPECT_EQ(fileBytes(file(u"QEM.ALS"_qs)), alarmsLf) << "the save went on past its failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, ProgramSaveFailure,
+                         ::testing::Values(SaveFailureCase{"afterTerm", false},
+                                           SaveFailureCase{"afterCloseBox", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A signal ignored by whoever started the program (nohup: SIGHUP; a script's background job:
+// SIGINT) stays ignored, and a termination signal still ends the program with its save.
+struct IgnoredCase {
+    const char* name;
+    int signal;
+};
+void PrintTo(const IgnoredCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class ProgramIgnoredSignal : public ProgramRun, public ::testing::WithParamInterface<IgnoredCase> {
+protected:
+    // The signal mask on the line of /proc/<pid>/status that starts with field.
+    static quint64 signalMask(const QProcess& run, const char* field)
+    {
+        const QByteArray status =
+            fileBytes(u"/proc/"_qs + QString::number(run.processId()) + u"/status"_qs);
+        for (const QByteArray& line : status.split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().toULongLong(nullptr, 16);
+        return 0;
+    }
+    static quint64 bit(int signal) { return quint64(1) << (signal - 1); }
+};
+
+TEST_P(ProgramIgnoredSignal, StaysIgnoredAndTheTerminationSignalStillEndsTheProgram)
+{
+    const int ignored = GetParam().signal;
+    writeBytes(file(u"QEM.ini"_qs), settings + "[Muut]\r\nStartTray=0\r\n");
+    writeBytes(file(u"QEM.ALS"_qs), alarmsLf);
+    QProcess& run = start([ignored](QProcess& process) {
+        process.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
+    });
+    ASSERT_FALSE(display->waitForWindow(mainWindowTitle, startMs).isEmpty())
+        << "the main window did not come up";
+
+    EXPECT_TRUE(signalMask(run, "SigIgn:") & bit(ignored)) << "no longer ignored";
+    EXPECT_TRUE(signalMask(run, "SigCgt:") & bit(SIGTERM)) << "SIGTERM is not caught";
+    send(run, ignored);
+    EXPECT_FALSE(run.waitForFinished(1000)) << "ended by the ignored signal";
+
+    send(run, SIGTERM);
+    expectCleanEnd(run);
+    expectSavedAsAtANormalEnd("0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starting, ProgramIgnoredSignal,
+                         ::testing::Values(IgnoredCase{"hupUnderNohup", SIGHUP},
+                                           IgnoredCase{"intInTheBackground", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EarlyCase {
     const char* name;
