@@ -92,6 +92,11 @@ QString unquoted(QStringView value)
 
 QString readValue(QByteArrayView file, QStringView section, QStringView key)
 {
+    return findValue(file, section, key).value_or(QString());
+}
+
+std::optional<QString> findValue(QByteArrayView file, QStringView section, QStringView key)
+{
     bool inSection = false;
     for (const Line& l : splitKeepingEnds(file)) {
         const QString text = decodeCp1252(l.body);
@@ -104,7 +109,7 @@ QString readValue(QByteArrayView file, QStringView section, QStringView key)
         if (const auto k = keyOf(text); k && sameName(k->first, key))
             return unquoted(QStringView(text).sliced(k->second));
     }
-    return {};
+    return std::nullopt;
 }
 
 QByteArray withValue(QByteArrayView file, QStringView section, QStringView key, QStringView value)
@@ -181,6 +186,12 @@ QString IniFile::readString(QStringView section, QStringView key, const QString&
     const QByteArray bytes = file.readAll();
     QString value = ini::readValue(bytes, section, key);
     return value.isEmpty() ? defaultValue : value;
+}
+
+bool IniFile::valueExists(QStringView section, QStringView key) const
+{
+    QFile file(path_);
+    return file.open(QIODevice::ReadOnly) && ini::findValue(file.readAll(), section, key);
 }
 
 void IniFile::writeString(QStringView section, QStringView key, QStringView value) const

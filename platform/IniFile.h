@@ -6,11 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace qem {
 
 // The rules over the file's bytes, so tests can feed them directly.
 namespace ini {
 QString readValue(QByteArrayView file, QStringView section, QStringView key);
+// The value as readValue gives it, or none when the file holds no such key.
+std::optional<QString> findValue(QByteArrayView file, QStringView section, QStringView key);
 QByteArray withValue(QByteArrayView file, QStringView section, QStringView key, QStringView value);
 } // namespace ini
 
@@ -22,6 +26,8 @@ public:
     // A missing file, section or key reads as defaultValue.
     QString readString(QStringView section, QStringView key,
                        const QString& defaultValue = {}) const;
+    // Whether the file holds the key in the section, whatever its value, the empty one included.
+    bool valueExists(QStringView section, QStringView key) const;
     // Raises EIniFileException "Unable to write to <path>" when the file cannot be replaced.
     void writeString(QStringView section, QStringView key, QStringView value) const;
 

@@ -15,8 +15,9 @@ public:
     void appendLine(const QString& line) { addItem(line); }
     // All in one insertion, so a long list is laid out once.
     void appendLines(const QStringList& lines) { addItems(lines); }
-    // Every line takes the size of the one with the most characters, so a long list is laid out
-    // without measuring each line; the longest still decides how far the list scrolls sideways.
+    // Every line takes the size of the one that is widest as drawn, so a long list is laid out
+    // without a text layout per line; each line shows whole and the list scrolls sideways to
+    // the end of the widest.
     void setUniformLineSizes();
 
     // Line index; EListError outside the lines.

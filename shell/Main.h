@@ -157,7 +157,7 @@ public:
     int FlashCount = 0;
 
     // Settings whose load failed ("Ulkoasu/MFPituus", "QEM.ALS" for the alarm list): the save
-    // leaves them as the file holds them, since the controls never held their stored values.
+    // leaves those the file holds as they are, since the controls never held their stored values.
     QStringList settingsNotLoaded;
 
     // The frame.

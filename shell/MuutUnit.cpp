@@ -124,7 +124,8 @@ private:
     IniFile file_;
 };
 
-// One save: writes key by key, passing over the settings the load could not read.
+// One save: writes key by key, passing over the settings the load could not read that the file
+// holds; a key missing from the file has no stored value to keep, so it gets the value in use.
 class SettingsSave {
 public:
     explicit SettingsSave(const TForm1& form)
@@ -137,7 +138,7 @@ public:
 
     void text(QStringView section, QStringView key, const QString& value) const
     {
-        if (loaded(settingName(section, key)))
+        if (loaded(settingName(section, key)) || !file_.valueExists(section, key))
             file_.writeString(section, key, value);
     }
     void flag(QStringView section, QStringView key, const QCheckBox& box) const

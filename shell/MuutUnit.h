@@ -16,8 +16,9 @@ class TForm1;
 void LoadSettings(TForm1& form);
 
 // Writes the settings back key by key, each key its own atomic update of QEM.ini, then the alarm
-// list into QEM.ALS. Keys the load could not read and skipped keys keep what the file holds. The
-// first write that fails ends the save with its error.
+// list into QEM.ALS. Skipped keys, and keys the load could not read that the file holds, keep
+// what the file holds; one the load could not read because it was missing is written with the
+// value in use. The first write that fails ends the save with its error.
 void SaveSettings(TForm1& form);
 
 // Disables the day-menu items of the days before today in the Monday-to-Sunday week.

@@ -1,8 +1,8 @@
 // The real program started from a folder of its own on a private X display: the start without
-// QEM.ini, a second copy while one runs, the end by the close box or by a termination signal
-// and its save, a save that fails, a signal ignored by whoever started the program, a signal
-// before the message loop, which ends the start writing nothing, and a fetch of a page cut
-// short.
+// QEM.ini, a second copy while one runs, a QEM.ini missing numbers, the end by the close box or
+// by a termination signal and its save, a save that fails, a signal ignored by whoever started
+// the program, a signal before the message loop, which ends the start writing nothing, and a
+// fetch of a page cut short.
 #include "tests/Printers.h"
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/ShortAnswerServer.h"
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,45 @@ TEST_F(ProgramRun, SecondCopyRestoresTheFirstAndEndsWritingNothing)
     display->closeWindow(window);
     expectCleanEnd(first);
     expectSavedAsAtANormalEnd("0");
+}
+
+// Each missing number shows its box at the start; the save at the end adds the keys with the
+// window's size, so the next start shows none.
+TEST_F(ProgramRun, MissingWindowSizeIsShownOnceAndSavedForTheNextStart)
+{
+    QByteArray withoutSize = settings;
+    withoutSize.replace("MFPituus=700\r\nMFKorkeus=420\r\n", "");
+    writeBytes(file(u"QEM.ini"_qs), withoutSize);
+    const QString box = u"^QEM$"_qs;
+
+    QProcess& first = start();
+    QStringList answered;
+    for (QDeadlineTimer deadline(startMs); answered.size() < 2 && !deadline.hasExpired();) {
+        const QString id = display->waitForWindow(box, 200);
+        if (!id.isEmpty() && !answered.contains(id)) {
+            answered.append(id);
+            display->closeWindow(id);
+        }
+    }
+    EXPECT_EQ(answered.size(), 2) << "one box for each missing number";
+    QString window = display->waitForWindow(mainWindowTitle, startMs);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+    display->closeWindow(window);
+    expectCleanEnd(first);
+    const QByteArray saved = fileBytes(file(u"QEM.ini"_qs));
+    EXPECT_TRUE(QRegularExpression(u"\r\nSplitter=150\r\nMFPituus=\\d+\r\nMFKorkeus=\\d+\r\n"_qs)
+                    .match(QString::fromLatin1(saved))
+                    .hasMatch())
+        << saved.toStdString();
+
+    QProcess& second = start();
+    // The load runs before the main window shows: the first window up is a box or that window.
+    window = display->waitForWindow(u"^QEM( - TV Ohjelmatiedot)?$"_qs, startMs);
+    ASSERT_FALSE(window.isEmpty()) << "no window came up";
+    ASSERT_EQ(display->xdotool({u"getwindowname"_qs, window}), u"QEM - TV Ohjelmatiedot"_qs)
+        << "a box at the second start";
+    display->closeWindow(window);
+    expectCleanEnd(second);
 }
 
 struct EndCase {

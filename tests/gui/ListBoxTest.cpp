@@ -1,9 +1,15 @@
-// The list that reports a click whenever the user changes its selection.
+// The list that reports a click whenever the user changes its selection, and whose lines of one
+// size each show whole.
 #include "platform/ListBox.h"
+#include "platform/LayoutFont.h"
 #include "tests/Printers.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -66,3 +72,68 @@ TEST_F(ListBoxTest, FillingTheListReportsNothing)
     list.setCurrentRow(0);
     EXPECT_TRUE(clickedAt.isEmpty());
 }
+
+namespace {
+
+// A list that tells the width a line needs as the list draws it.
+class MeasuredList : public ListBox {
+public:
+    int drawnWidth(int row) const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return QStyledItemDelegate().sizeHint(option, indexFromItem(item(row))).width();
+    }
+};
+
+struct WidthCase {
+    const char* name;
+    QStringList lines;
+    QStringList later; // appended once the list has been laid out
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UniformLineWidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+} // namespace
+
+// In a proportional font the line with the most characters need not be the widest.
+TEST_P(UniformLineWidthTest, EveryLineShowsWholeAndTheListScrollsToTheWidest)
+{
+    MeasuredList list;
+    list.setFont(layoutFont(u"MS Sans Serif"_qs, 11));
+    list.setUniformLineSizes();
+    list.resize(60, 120);
+    list.appendLines(GetParam().lines);
+    list.show();
+    QApplication::processEvents();
+    list.appendLines(GetParam().later);
+    QApplication::processEvents();
+
+    int widest = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        const int needed = list.drawnWidth(row);
+        widest = std::max(widest, needed);
+        EXPECT_GE(list.visualItemRect(list.item(row)).width(), needed)
+            << list.item(row)->text().toStdString();
+    }
+    EXPECT_EQ(list.visualItemRect(list.item(0)).width(), widest);
+    EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(), widest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UniformLineWidthTest,
+    ::testing::Values(WidthCase{"wideLettersFirst", {u"WWWWWWWW"_qs, u"iiiiiiiiiiiiii"_qs}, {}},
+                      WidthCase{"wideLettersLast", {u"iiiiiiiiiiiiii"_qs, u"WWWWWWWW"_qs}, {}},
+                      // Kerned pairs draw narrower than their letters side by side.
+                      WidthCase{"kernedPairs", {u"AVAVAVAVAVAV"_qs, u"AAAAAA VVVVV"_qs}, {}},
+                      WidthCase{"beyondLatin1",
+                                {u"TV1:............"_qs, u"TV1:\u2014\u2014\u2014\u20ac\u0160"_qs},
+                                {}},
+                      WidthCase{"tab", {u"TV1-1.1:iiiiiiii"_qs, u"TV1-1.1:\tW"_qs}, {}},
+                      WidthCase{"widerLineAddedLater", {u"iiiiiiiiiiiiii"_qs}, {u"MMMMMMMM"_qs}}),
+    [](const auto& info) { return std::string(info.param.name); });

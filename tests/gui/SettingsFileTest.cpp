@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QSplitter>
 
+#include <optional>
+
 using namespace qem;
 
 namespace {
@@ -404,7 +406,8 @@ TEST_F(SettingsFileTest, FailedStepsAreShownAndTheirSettingsLeftToTheFile)
     save();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u" | "_qs).toStdString();
     EXPECT_EQ(stored(u"Ulkoasu", u"MFPituus"), u"abc"_qs);
-    EXPECT_EQ(stored(u"Ulkoasu", u"MFKorkeus"), QString()) << "missing stays missing";
+    EXPECT_EQ(stored(u"Ulkoasu", u"MFKorkeus"), u"300"_qs)
+        << "a missing key takes the value in use";
     EXPECT_EQ(stored(u"Kanavat", u"Kaytössä"), u"011111111111111"_qs);
     EXPECT_EQ(stored(u"Weppi", u"Timeout"), u"12x"_qs);
     EXPECT_TRUE(QFileInfo(alarmPath()).isDir());
@@ -412,6 +415,149 @@ TEST_F(SettingsFileTest, FailedStepsAreShownAndTheirSettingsLeftToTheFile)
     EXPECT_EQ(stored(u"Hälytys", u"EMin"), u"4"_qs);
     EXPECT_EQ(stored(u"Weppi", u"AutoKat"), u"1"_qs);
 }
+
+// A number the load could not read: one the file holds stays as it is, one missing from it is
+// added at the end of its section with the value in use, so the next start finds it.
+struct NumberCase {
+    const char* name;
+    QByteArray section;
+    QByteArray key;
+    std::optional<QByteArray> stored; // none: the key is missing
+    void (*use)(TForm1&);             // sets the value in use
+    std::optional<QByteArray> saved;  // the key's value after the save; none: still missing
+    bool failsToLoad;
+};
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedNumberTest : public SettingsFileTest, public ::testing::WithParamInterface<NumberCase> {
+protected:
+    // Every key the save writes, the position and the timeout read, so only the row's key
+    // changes its place.
+    static QByteArray fileWith(const NumberCase& c)
+    {
+        const std::pair<QByteArray, QByteArray> sections[] = {
+            {"Kanavat", "Kayt\xF6ss\xE4=10000000000000\r\n"},
+            {"Weppi", "ProxyIP=\r\nProxyPort=\r\nFlashi=0\r\nShowProgress=0\r\nAutoKat=1\r\n"
+                      "Timeout=120\r\n"},
+            {"Ulkoasu", "Varitys=Normaali\r\nMFPituus=719\r\nMFKorkeus=434\r\nSplitter=184\r\n"
+                        "SavePos=1\r\nFormX=10\r\nFormY=20\r\n"},
+            {"H\xE4lytys", "\xC4\xE4ni=0\r\n\xC4\xE4niFile=\r\nExe=0\r\nExeFile=\r\nDialog=0\r\n"
+                           "TopMost=0\r\nEMin=0\r\n"},
+            {"Muut", "SmallTray=0\r\nStartTray=0\r\n"},
+        };
+        QByteArray file;
+        for (const auto& [section, lines] : sections) {
+            file += '[' + section + "]\r\n";
+            for (const QByteArray& line : lines.split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                if (section == c.section && line.startsWith(QByteArray(c.key + '='))) {
+                    if (c.stored)
+                        file += c.key + '=' + *c.stored + "\r\n";
+                } else {
+                    file += line + '\n';
+                }
+            }
+        }
+        return file;
+    }
+
+    // The lines of one section, without their line ends.
+    static QList<QByteArray> sectionLines(const QByteArray& file, const QByteArray& section)
+    {
+        QList<QByteArray> lines;
+        bool inSection = false;
+        for (const QByteArray& line : file.split('\n')) {
+            const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+            if (text.startsWith('['))
+                inSection = text == QByteArray('[' + section + ']');
+            else if (inSection && !text.isEmpty())
+                lines.append(text);
+        }
+        return lines;
+    }
+
+    static qsizetype keyLine(const QList<QByteArray>& lines, const QByteArray& key)
+    {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(QByteArray(key + '=')))
+                return i;
+        return -1;
+    }
+};
+
+TEST_P(FailedNumberTest, PresentKeyIsKeptAndMissingKeyGetsTheValueInUse)
+{
+    const NumberCase& c = GetParam();
+    const QByteArray before = fileWith(c);
+    load(before);
+    EXPECT_EQ(failures.size(), c.failsToLoad ? 1 : 0) << failures.join(u" | "_qs).toStdString();
+    failures.clear();
+    c.use(*form);
+    save();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u" | "_qs).toStdString();
+
+    const QList<QByteArray> lines = sectionLines(read(iniPath()), c.section);
+    const qsizetype at = keyLine(lines, c.key);
+    if (!c.saved) {
+        EXPECT_EQ(at, -1) << "written: " << lines.value(at).toStdString();
+        return;
+    }
+    ASSERT_GE(at, 0) << "not written";
+    EXPECT_EQ(lines[at], QByteArray(c.key + '=' + *c.saved));
+    const qsizetype was = keyLine(sectionLines(before, c.section), c.key);
+    EXPECT_EQ(at, was < 0 ? lines.size() - 1 : was) << "a missing key goes to the section's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FailedNumberTest,
+    ::testing::Values(NumberCase{"widthMissing", "Ulkoasu", "MFPituus", std::nullopt,
+                                 [](TForm1& f) {
+                                     f.setOuterSize({640, f.outerSize().height()});
+                                 },
+                                 "640", true},
+                      NumberCase{"heightMissing", "Ulkoasu", "MFKorkeus", std::nullopt,
+                                 [](TForm1& f) {
+                                     f.setOuterSize({f.outerSize().width(), 300});
+                                 },
+                                 "300", true},
+                      NumberCase{"splitMissing", "Ulkoasu", "Splitter", std::nullopt,
+                                 [](TForm1&) {}, "184", true},
+                      NumberCase{"leftEdgeMissing", "Ulkoasu", "FormX", std::nullopt,
+                                 [](TForm1& f) { f.move(30, f.y()); }, "30", true},
+                      NumberCase{"topEdgeMissing", "Ulkoasu", "FormY", std::nullopt,
+                                 [](TForm1& f) { f.move(f.x(), 40); }, "40", true},
+                      NumberCase{"timeoutMissing", "Weppi", "Timeout", std::nullopt,
+                                 [](TForm1& f) { f.KSekunnit->setValue(60); }, "60", true},
+                      NumberCase{"minutesMissing", "H\xE4lytys", "EMin", std::nullopt,
+                                 [](TForm1& f) { f.EMinuutit->setValue(12); }, "12", true},
+                      // Without AutoKat the save writes no Timeout at all.
+                      NumberCase{"timeoutMissingWithoutAutoKat", "Weppi", "Timeout", std::nullopt,
+                                 [](TForm1& f) { f.TimeoutCheck->setChecked(false); }, std::nullopt,
+                                 true},
+                      NumberCase{"widthNotANumber", "Ulkoasu", "MFPituus", "abc",
+                                 [](TForm1& f) {
+                                     f.setOuterSize({640, f.outerSize().height()});
+                                 },
+                                 "abc", true},
+                      NumberCase{"widthEmpty", "Ulkoasu", "MFPituus", "",
+                                 [](TForm1& f) {
+                                     f.setOuterSize({640, f.outerSize().height()});
+                                 },
+                                 "", true},
+                      NumberCase{"minutesNotANumber", "H\xE4lytys", "EMin", "5x",
+                                 [](TForm1& f) { f.EMinuutit->setValue(12); }, "5x", true},
+                      NumberCase{"widthNumber", "Ulkoasu", "MFPituus", "700",
+                                 [](TForm1& f) {
+                                     f.setOuterSize({640, f.outerSize().height()});
+                                 },
+                                 "640", false},
+                      NumberCase{"minutesNumber", "H\xE4lytys", "EMin", "7",
+                                 [](TForm1& f) { f.EMinuutit->setValue(12); }, "12", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, FailedLoadOfOneRunDoesNotCarryIntoTheNext)
 {

@@ -24,6 +24,7 @@ const QByteArray sample = "; comment line\r\n"
                           "Odd=\"half\r\n"
                           "Flashi=1\n"
                           "Extra=keep me\r\n"
+                          "Empty=\r\n"
                           "\r\n"
                           "[H\xE4lytys]\r\n"
                           "\xC4\xE4niFile=C:\\x.wav\r\n";
@@ -34,6 +35,7 @@ struct ReadCase {
     const char16_t* section;
     const char16_t* key;
     const char16_t* value;
+    bool present = true;
 };
 class IniRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -42,6 +44,8 @@ TEST_P(IniRead, FindsAndTrims)
     const auto& c = GetParam();
     EXPECT_EQ(ini::readValue(sample, QStringView(c.section), QStringView(c.key)),
               QString::fromUtf16(c.value));
+    EXPECT_EQ(ini::findValue(sample, QStringView(c.section), QStringView(c.key)).has_value(),
+              c.present);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,9 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"unpairedQuoteKept", u"Weppi", u"Odd", u"\"half"},
                       ReadCase{"lfLine", u"Weppi", u"Flashi", u"1"},
                       ReadCase{"cp1252Names", u"Hälytys", u"ÄäniFile", u"C:\\x.wav"},
-                      ReadCase{"missingKey", u"Weppi", u"Timeout", u""},
-                      ReadCase{"missingSection", u"Muut", u"StartTray", u""},
-                      ReadCase{"keyOfOtherSection", u"Kanavat", u"ProxyIP", u""}),
+                      ReadCase{"emptyValue", u"Weppi", u"Empty", u""},
+                      ReadCase{"missingKey", u"Weppi", u"Timeout", u"", false},
+                      ReadCase{"missingSection", u"Muut", u"StartTray", u"", false},
+                      ReadCase{"keyOfOtherSection", u"Kanavat", u"ProxyIP", u"", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ini, ReadsAtMost1023Characters)
