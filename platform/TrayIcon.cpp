@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QList>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -178,15 +179,23 @@ void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &main_ && event->type() == QEvent::WindowStateChange) {
+    if (watched == &main_ && event->type() == QEvent::WindowStateChange && !keepingMinimized_) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool was = change->oldState().testFlag(Qt::WindowMinimized);
         const bool is = main_.windowState().testFlag(Qt::WindowMinimized);
         // After the window system has finished with the change, not inside it.
-        if (!was && is)
+        if (!was && is) {
             QMetaObject::invokeMethod(this, &TrayIcon::mainWindowMinimized, Qt::QueuedConnection);
-        else if (was && !is)
-            QMetaObject::invokeMethod(this, &TrayIcon::mainWindowRestored, Qt::QueuedConnection);
+        } else if (was && !is) {
+            // Only the program brings back a window it has hidden into the tray. Some window
+            // managers (xfwm4) take the minimised state off a window once it is withdrawn, and
+            // Qt passes that on as the window system's restore.
+            if (event->spontaneous() && hidden_ && !main_.isVisible())
+                keepMinimized();
+            else
+                QMetaObject::invokeMethod(this, &TrayIcon::mainWindowRestored,
+                                          Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -204,6 +213,14 @@ void TrayIcon::mainWindowRestored()
     if (active_)
         bringBack();
     emit applicationRestored();
+}
+
+void TrayIcon::keepMinimized()
+{
+    // Still minimised for the restore paths that ask (a later copy). The widget's record only:
+    // telling the window manager would have it act on a window it no longer manages.
+    const QScopedValueRollback keeping(keepingMinimized_, true);
+    main_.overrideWindowState(main_.windowState() | Qt::WindowMinimized);
 }
 
 bool TrayIcon::isSystemTrayAvailable()

@@ -66,6 +66,8 @@ signals:
     // The main window was minimised; while the icon is active it has been hidden already.
     void applicationMinimized();
     // The main window was restored; while the icon is active the restore has been asked for.
+    // The window system's word that a window hidden into the tray is no longer minimised is no
+    // restore: it stays hidden, and minimised, until the program restores it.
     void applicationRestored();
     // A left or a middle press, or a right press without the automatic pop-up.
     void clicked();
@@ -78,6 +80,7 @@ private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void mainWindowMinimized();
     void mainWindowRestored();
+    void keepMinimized();
     void bringBack();
     void closeOtherWindows();
     void showOnDesktop();
@@ -89,6 +92,7 @@ private:
     bool active_ = false;
     bool autoPopup_ = true;
     bool hidden_ = false;
+    bool keepingMinimized_ = false;
     bool quitOnLastWindowClosed_ = true;
     QPoint lastMouse_;
     Qt::MouseButton lastButton_ = Qt::NoButton;

@@ -1,6 +1,6 @@
-// The main window in the tray: hiding on minimise with the tray option, the menu's items and
-// where it opens, the page each item shows, the end of the program from the tray, and the
-// start in the tray.
+// The main window in the tray: hiding on minimise with the tray option, staying there whatever
+// the window manager says of the hidden window, the menu's items and where it opens, the page
+// each item shows, the end of the program from the tray, and the start in the tray.
 #include "tests/gui/FormFixture.h"
 
 #include "platform/TrayIcon.h"
@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 using namespace qem;
 
@@ -123,6 +124,56 @@ TEST_F(TrayMenuTest, RestoringAppliesTheChosenSchemeAgain)
 
     EXPECT_EQ(form->HeadLabel1->startColor(), QColor(46, 92, 92));
 }
+
+// The news of a window manager that takes the minimised state off a window once it is
+// withdrawn, as xfwm4 does: the offscreen platform reports the state set on its window back as
+// the window system's, as xcb reports the window manager's. Returns once the news, and what it
+// set off, has been handled.
+void windowManagerDropsMinimised(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    handle->setWindowStates(Qt::WindowNoState);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+struct RestorePathRow {
+    const char* name;
+    void (*restore)(TForm1&);
+};
+void PrintTo(const RestorePathRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+class TrayWithdrawnNews : public TrayMenuTest,
+                          public ::testing::WithParamInterface<RestorePathRow> {};
+
+TEST_P(TrayWithdrawnNews, WindowStaysInTheTrayUntilARestorePath)
+{
+    const QRect before = form->geometry();
+    minimiseIntoTheTray();
+
+    windowManagerDropsMinimised(*form);
+    EXPECT_FALSE(form->isVisible()) << "taken for a restore";
+    EXPECT_TRUE(form->Tray->isActive());
+    EXPECT_TRUE(form->Tray->isApplicationHidden());
+
+    GetParam().restore(*form);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(form->geometry(), before);
+    EXPECT_FALSE(form->Tray->isActive());
+    EXPECT_FALSE(form->Tray->isApplicationHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrayMenu, TrayWithdrawnNews,
+    ::testing::Values(RestorePathRow{"qemItem", [](TForm1& f) { f.QEM2->trigger(); }},
+                      // A later copy restores a minimised window by its state.
+                      RestorePathRow{"secondCopy", [](TForm1& f) { bringForward(f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PressRow {
     const char* name;
