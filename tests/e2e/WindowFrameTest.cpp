@@ -16,6 +16,7 @@
 #include <memory>
 
 using qem::test::ProgramFolder;
+using qem::test::WindowManager;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QRect& r, std::ostream* os)
@@ -41,8 +42,8 @@ QByteArray settings(const QByteArray& place)
 
 class WindowFrame : public ProgramFolder {
 protected:
-    WindowFrame()
-        : ProgramFolder({u"xdotool"_qs, u"xwininfo"_qs, u"xprop"_qs})
+    explicit WindowFrame(WindowManager manager = WindowManager::Openbox)
+        : ProgramFolder({u"xdotool"_qs, u"xwininfo"_qs, u"xprop"_qs}, manager)
     {
     }
     void TearDown() override
@@ -109,6 +110,42 @@ protected:
         return seen;
     }
 
+    // The part of the screen the window manager gives a maximised window.
+    QRect workArea() const
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(u"=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"_qs)
+                .match(display->run(u"xprop"_qs, {u"-root"_qs, u"_NET_WORKAREA"_qs}));
+        return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(),
+                                    m.captured(3).toInt(), m.captured(4).toInt())
+                            : QRect(QPoint(0, 0), screen);
+    }
+    // As the window manager's maximise does it, title bar or menu.
+    void maximise(const QString& window, bool on) const
+    {
+        display->run(u"wmctrl"_qs,
+                     {u"-i"_qs, u"-r"_qs, window, u"-b"_qs,
+                      (on ? u"add"_qs : u"remove"_qs) + u",maximized_vert,maximized_horz"_qs});
+    }
+    bool isMaximised(const QString& window) const
+    {
+        const QString state = display->run(u"xprop"_qs, {u"-id"_qs, window, u"_NET_WM_STATE"_qs});
+        return state.contains(u"_NET_WM_STATE_MAXIMIZED_VERT"_qs) &&
+               state.contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"_qs);
+    }
+    // Waits until the window is maximised over the work area; false when it never was.
+    bool waitUntilMaximised(const QString& window) const
+    {
+        const QRect area = workArea();
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            if (isMaximised(window) && outerGeometry(window) == area)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
     QProcess run;
 };
 
@@ -143,6 +180,32 @@ TEST_F(WindowFrame, SavedPlaceOpensThereAndTheMinimumIsTheOuterOne)
     const QByteArray saved = savedSettings();
     EXPECT_TRUE(saved.contains("\r\nMFPituus=558\r\nMFKorkeus=270\r\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("\r\nFormX=40\r\nFormY=30\r\n")) << saved.toStdString();
+}
+
+// Maximised, the window has the window manager's size and frame; restored, it has its own outer
+// size again, and that is the size saved, also by a window closed maximised.
+TEST_F(WindowFrame, MaximisedWindowKeepsTheNormalOuterSizeForItsReturnAndTheSave)
+{
+    writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=0\r\n"));
+    const QString window = start();
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+    const QRect normal(QPoint((screen.width() - 600) / 2, (screen.height() - 350) / 2),
+                       QSize(600, 350));
+    ASSERT_EQ(settledOuterGeometry(window, normal), normal);
+
+    maximise(window, true);
+    EXPECT_TRUE(waitUntilMaximised(window))
+        << "not maximised over the work area: " << testing::PrintToString(outerGeometry(window));
+
+    maximise(window, false);
+    EXPECT_EQ(settledOuterGeometry(window, normal), normal);
+    EXPECT_FALSE(isMaximised(window));
+
+    maximise(window, true);
+    EXPECT_TRUE(waitUntilMaximised(window));
+    closeAndWaitForTheSave(window);
+    EXPECT_TRUE(savedSettings().contains("\r\nMFPituus=600\r\nMFKorkeus=350\r\n"))
+        << savedSettings().toStdString();
 }
 
 } // namespace
