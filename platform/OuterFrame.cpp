@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -171,7 +172,14 @@ void OuterFrame::followNormalFrame(QMargins now)
                               minimum.height() <= window_.height();
     if (minimumFirst)
         takeNormalFrame(now);
-    window_.resize(client);
+    // Until Qt hears where the window manager put the client, it holds the position the first
+    // showing asked for the frame, and a plain resize would send that as the client's.
+    QWindow* handle = window_.windowHandle();
+    if (firstPlace_ && handle && handle->position() == *firstPlace_)
+        window_.setGeometry(QRect(*firstPlace_ + QPoint(now.left(), now.top()), client));
+    else
+        window_.resize(client);
+    firstPlace_.reset();
     if (!minimumFirst)
         takeNormalFrame(now);
     normalOuter_ = window_.size().grownBy(now);
@@ -212,6 +220,9 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::Show:
             watchWindowHandle();
+            // The first showing places the frame where the window was moved to.
+            if (normalFrame_.isNull() && window_.testAttribute(Qt::WA_Moved) && handle_)
+                firstPlace_ = handle_->position();
             measure();
             break;
         case QEvent::Move:

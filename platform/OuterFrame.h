@@ -7,8 +7,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
+
+#include <optional>
 
 class QWidget;
 class QWindow;
@@ -70,6 +73,8 @@ private:
     // drew there; back in the normal state, until the normal frame is drawn again.
     bool managed_ = false;
     QMargins frameManaged_;
+    // Where the first showing asked the frame to be, until the frame is known.
+    std::optional<QPoint> firstPlace_;
     bool measurePending_ = false;
     bool followPending_ = false;
 };

@@ -48,6 +48,8 @@ protected:
     }
     void TearDown() override
     {
+        if (display)
+            display->pauseWindowManager(false);
         if (run.state() != QProcess::NotRunning) {
             run.kill();
             run.waitForFinished(3000);
@@ -206,6 +208,108 @@ TEST_F(WindowFrame, MaximisedWindowKeepsTheNormalOuterSizeForItsReturnAndTheSave
     closeAndWaitForTheSave(window);
     EXPECT_TRUE(savedSettings().contains("\r\nMFPituus=600\r\nMFKorkeus=350\r\n"))
         << savedSettings().toStdString();
+}
+
+// Under fluxbox, with its own notification area: the first showing from the tray places the
+// frame, not the client area, at the saved place, however late the window manager frames the
+// window, and the place saved stays over repeated starts.
+class WindowFrameUnderFluxbox : public WindowFrame {
+protected:
+    WindowFrameUnderFluxbox()
+        : WindowFrame(WindowManager::Fluxbox)
+    {
+    }
+
+    QStringList visibleProgramWindows() const
+    {
+        return display
+            ->xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--class"_qs, u"^qem$"_qs}, 2000)
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    QSize sizeOf(const QString& id) const
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(u"Geometry:\\s*(\\d+)x(\\d+)"_qs)
+                .match(display->xdotool({u"getwindowgeometry"_qs, id}));
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    }
+    // The icon is the program's one small window.
+    QString waitForTrayIcon() const
+    {
+        QDeadlineTimer deadline(startMs);
+        while (!deadline.hasExpired()) {
+            for (const QString& id : visibleProgramWindows()) {
+                const QSize size = sizeOf(id);
+                if (size.isValid() && size.width() <= 64 && size.height() <= 64)
+                    return id;
+            }
+            QThread::msleep(100);
+        }
+        return {};
+    }
+    // A right press on the icon, again until the menu opens over everything, past the window
+    // manager; the menu's id, or "".
+    QString openTrayMenu(const QString& icon) const
+    {
+        QDeadlineTimer deadline(startMs);
+        while (!deadline.hasExpired()) {
+            display->xdotool(
+                {u"mousemove"_qs, u"--window"_qs, icon, u"5"_qs, u"5"_qs, u"click"_qs, u"3"_qs});
+            QDeadlineTimer opened(2000);
+            while (!opened.hasExpired()) {
+                for (const QString& id : visibleProgramWindows())
+                    if (display->run(u"xwininfo"_qs, {u"-id"_qs, id})
+                            .contains(u"Override Redirect State: yes"_qs))
+                        return id;
+                QThread::msleep(100);
+            }
+        }
+        return {};
+    }
+    // Waits for the main window to exist, mapped or not; its id.
+    QString waitForMainWindowCreated() const
+    {
+        QDeadlineTimer deadline(startMs);
+        QString id;
+        while ((id = display->findWindow(mainWindowTitle)).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(50);
+        return id;
+    }
+};
+
+TEST_F(WindowFrameUnderFluxbox, FirstShowingFromTheTrayPlacesTheFrameAtTheSavedPlace)
+{
+    writeSettings(settings("MFPituus=719\r\nMFKorkeus=434\r\nSavePos=1\r\nFormX=300\r\n"
+                           "FormY=100\r\n") +
+                  "[Muut]\r\nStartTray=1\r\nSmallTray=1\r\n");
+    const QRect place(300, 100, 719, 434);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        startProgram(run);
+        const QString icon = waitForTrayIcon();
+        ASSERT_FALSE(icon.isEmpty()) << "no icon in fluxbox's notification area";
+        const QString menu = openTrayMenu(icon);
+        ASSERT_FALSE(menu.isEmpty()) << "the tray menu did not open";
+
+        // "&QEM" while the window manager is held: it frames the window only after the
+        // program has shown it, as a busy desktop does.
+        display->pauseWindowManager(true);
+        display->xdotool(
+            {u"mousemove"_qs, u"--window"_qs, menu, u"20"_qs, u"10"_qs, u"click"_qs, u"1"_qs});
+        const QString created = waitForMainWindowCreated();
+        display->pauseWindowManager(false);
+        ASSERT_FALSE(created.isEmpty()) << "\"&QEM\" showed no window";
+
+        const QString window = display->waitForWindow(mainWindowTitle, startMs);
+        ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
+        EXPECT_EQ(settledOuterGeometry(window, place), place);
+
+        closeAndWaitForTheSave(window);
+        const QByteArray saved = savedSettings();
+        EXPECT_TRUE(saved.contains("\r\nFormX=300\r\nFormY=100\r\n")) << saved.toStdString();
+        if (HasFailure())
+            break;
+    }
 }
 
 } // namespace
