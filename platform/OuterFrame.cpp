@@ -41,6 +41,15 @@ OuterFrame::OuterFrame(QWidget& window)
     , normalOuter_(window.size())
     , sizeFollowed_(window.size())
 {
+    // A size the window manager gives in the normal state is that state's once nothing has
+    // followed it for a while: on the way into or out of a maximise the window manager may
+    // resize the window before it tells of the state, or pass through the normal state.
+    settle_.setSingleShot(true);
+    settle_.setInterval(400);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        if (settledInNormalState())
+            normalOuter_ = window_.size().grownBy(normalFrame_);
+    });
     window_.installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -126,33 +135,52 @@ void OuterFrame::follow()
     if (window_.windowState() & outOfNormalStates) {
         // Maximised or full screen the window has what the window manager gives it, frame or
         // none; the normal state's sizes wait for its return.
-        managed_ = true;
-        frameManaged_ = now;
+        manage(now);
         return;
     }
     if (managed_) {
         // Back in the normal state the window manager restores the window itself, and the
-        // frame it drew out of that state may still be the one Qt reports.
-        if (now != normalFrame_ && now == frameManaged_)
+        // frame it drew out of that state may still be the one Qt reports. A frame of its own
+        // around the restored client area is the normal state's from now on.
+        const bool restored = window_.size() == normalOuter_.shrunkBy(normalFrame_);
+        if (now != normalFrame_ && (now == frameManaged_ || !restored))
             return;
         managed_ = false;
-        takeNormalFrame(now);
-        normalOuter_ = window_.size().grownBy(now);
+        if (now != normalFrame_)
+            takeNormalFrame(now);
+        settle_.start();
         return;
     }
     if (now == normalFrame_) {
-        normalOuter_ = window_.size().grownBy(now);
+        if (resizedElsewhere)
+            settle_.start();
         return;
     }
     if (resizedElsewhere && !normalFrame_.isNull()) {
         // A frame drawn anew with a size the window manager gave: a state of its own that Qt
         // has no name for, such as a maximise in one direction.
-        managed_ = true;
-        frameManaged_ = now;
+        manage(now);
         return;
     }
     followNormalFrame(now);
     sizeFollowed_ = window_.size();
+}
+
+void OuterFrame::manage(QMargins now)
+{
+    managed_ = true;
+    frameManaged_ = now;
+    settle_.stop();
+}
+
+bool OuterFrame::settledInNormalState() const
+{
+    return !managed_ && !(window_.windowState() & outOfNormalStates) && frame_ == normalFrame_;
+}
+
+QSize OuterFrame::normalOuterSize() const
+{
+    return settledInNormalState() ? window_.size().grownBy(normalFrame_) : normalOuter_;
 }
 
 void OuterFrame::takeNormalFrame(QMargins now)

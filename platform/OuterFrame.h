@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 
 #include <optional>
 
@@ -33,7 +34,7 @@ public:
     QSize outerSize() const;
     // The outer size of the normal state: while the window is maximised, full screen or
     // minimised, the size it had before and returns to.
-    QSize normalOuterSize() const { return normalOuter_; }
+    QSize normalOuterSize() const;
     // Both set sizes of the normal state.
     void setOuterSize(QSize size);
     void setOuterMinimumSize(QSize size);
@@ -55,6 +56,8 @@ private:
     bool takeFrame();
     void followSoon();
     void follow();
+    void manage(QMargins now);
+    bool settledInNormalState() const;
     void takeNormalFrame(QMargins now);
     void followNormalFrame(QMargins now);
     void measureSoon();
@@ -65,7 +68,9 @@ private:
     QMargins frame_;
     // The frame of the normal state, which the outer sizes of that state are kept across.
     QMargins normalFrame_;
+    // The outer size of the normal state as last settled.
     QSize normalOuter_;
+    QTimer settle_;
     QSize minimum_;
     // The client size as last followed: a change since then came from elsewhere.
     QSize sizeFollowed_;

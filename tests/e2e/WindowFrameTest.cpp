@@ -25,6 +25,13 @@ inline void PrintTo(const QRect& r, std::ostream* os)
 }
 QT_END_NAMESPACE
 
+namespace qem::test {
+inline void PrintTo(WindowManager manager, std::ostream* os)
+{
+    *os << (manager == WindowManager::Openbox ? "openbox" : "fluxbox");
+}
+} // namespace qem::test
+
 namespace {
 
 const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
@@ -185,8 +192,18 @@ TEST_F(WindowFrame, SavedPlaceOpensThereAndTheMinimumIsTheOuterOne)
 }
 
 // Maximised, the window has the window manager's size and frame; restored, it has its own outer
-// size again, and that is the size saved, also by a window closed maximised.
-TEST_F(WindowFrame, MaximisedWindowKeepsTheNormalOuterSizeForItsReturnAndTheSave)
+// size again, and that is the size saved, also by a window closed maximised. Fluxbox resizes the
+// window before it tells of the state, and carries out a maximise one direction at a time.
+class WindowFrameMaximise : public WindowFrame,
+                            public ::testing::WithParamInterface<WindowManager> {
+protected:
+    WindowFrameMaximise()
+        : WindowFrame(GetParam())
+    {
+    }
+};
+
+TEST_P(WindowFrameMaximise, KeepsTheNormalOuterSizeForTheReturnAndTheSave)
 {
     writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=0\r\n"));
     const QString window = start();
@@ -209,6 +226,10 @@ TEST_F(WindowFrame, MaximisedWindowKeepsTheNormalOuterSizeForItsReturnAndTheSave
     EXPECT_TRUE(savedSettings().contains("\r\nMFPituus=600\r\nMFKorkeus=350\r\n"))
         << savedSettings().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowFrameMaximise,
+                         ::testing::Values(WindowManager::Openbox, WindowManager::Fluxbox),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 // Under fluxbox, with its own notification area: the first showing from the tray places the
 // frame, not the client area, at the saved place, however late the window manager frames the
