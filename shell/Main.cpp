@@ -284,7 +284,7 @@ void TForm1::connectFrameHandlers()
 
 QSize TForm1::outerSize() const
 {
-    return outerFrame_->outerSize();
+    return outerFrame_->normalOuterSize();
 }
 
 void TForm1::setOuterSize(QSize size)

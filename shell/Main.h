@@ -82,8 +82,9 @@ public:
     // message loop has ended, not the destructor, so a window that never ran saves nothing.
     void h();
 
-    // The window's size with the frame the desktop draws around it: the size the layout, the
-    // settings file and the resize rule speak of.
+    // The window's size with the frame the desktop draws around it, in the normal state: the
+    // size the layout and the settings file speak of. A maximised, full-screen or minimised
+    // window keeps here the size it had before and returns to.
     QSize outerSize() const;
     void setOuterSize(QSize size);
 

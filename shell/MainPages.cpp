@@ -6,6 +6,7 @@
 #include "platform/HeadLabel.h"
 #include "platform/LayoutFont.h"
 #include "platform/ListBox.h"
+#include "platform/OuterFrame.h"
 #include "platform/Resources.h"
 #include "platform/SimplePanel.h"
 
@@ -72,7 +73,8 @@ void TForm1::Button10Click()
 
 void TForm1::FormResize()
 {
-    const int w = outerSize().width();
+    // The window as drawn, maximised too.
+    const int w = outerFrame_->outerSize().width();
     HeadLabel1->resize(w, HeadLabel1->height());
     HeadLabel2->resize(w - 140, HeadLabel2->height());
     Anim->move(w - 34, Anim->y());

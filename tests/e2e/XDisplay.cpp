@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+
 namespace qem::test {
 
 XDisplay::XDisplay()
@@ -58,6 +60,7 @@ QStringList argumentsOf(WindowManager manager)
 
 XDisplay::~XDisplay()
 {
+    pauseWindowManager(false); // a stopped process takes no termination
     stop(windowManager_);
     stop(sessionBus_);
     stop(server_);
@@ -126,6 +129,12 @@ bool XDisplay::startWindowManager(WindowManager manager)
         QThread::msleep(100);
     }
     return false;
+}
+
+void XDisplay::pauseWindowManager(bool paused) const
+{
+    if (windowManager_ && windowManager_->state() == QProcess::Running)
+        ::kill(pid_t(windowManager_->processId()), paused ? SIGSTOP : SIGCONT);
 }
 
 void XDisplay::closeWindow(const QString& id) const

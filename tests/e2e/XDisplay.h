@@ -46,6 +46,9 @@ public:
     // it cannot. Closing, minimising and activating windows need it. Xfwm4 gets a session bus
     // of its own, which the programs started on the display share.
     bool startWindowManager(WindowManager manager = WindowManager::Openbox);
+    // Holds the window manager still, or lets it go on: what programs ask of it meanwhile
+    // waits, and its answers then come all at once, as from a desktop that answers late.
+    void pauseWindowManager(bool paused) const;
     // Closes the window as its close box does: the window manager's close request by window id,
     // which neither focus nor a loaded machine can send astray. A message box with one button
     // takes it as that button.

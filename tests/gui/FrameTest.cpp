@@ -5,17 +5,24 @@
 #include "platform/CoolMenu.h"
 #include "platform/ExplorerButton.h"
 #include "platform/HeadLabel.h"
+#include "platform/IniFile.h"
 #include "platform/LineList.h"
 #include "platform/PageBuffer.h"
 #include "platform/Resources.h"
 #include "platform/SimplePanel.h"
 #include "platform/TabStrip.h"
+#include "shell/MuutUnit.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <vector>
 
 using namespace qem;
 
@@ -36,6 +43,76 @@ TEST_F(FrameTest, WindowHasItsCaptionSizesAndNoMaximiseButton)
     EXPECT_EQ(form->frameGeometry().size(), QSize(558, 270));
     EXPECT_EQ(form->outerSize(), QSize(558, 270));
 }
+
+// Out of the normal state the window has what the platform gives it; the size it returns to is
+// the one the settings keep.
+struct OutOfNormalRow {
+    const char* name;
+    std::vector<Qt::WindowStates> states; // taken one after the other
+    friend void PrintTo(const OutOfNormalRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class OutOfNormalStateTest : public FormTest, public ::testing::WithParamInterface<OutOfNormalRow> {
+protected:
+    // Processes events until done() holds; false when it never did.
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return done();
+    }
+    // The state taken, and the size the platform gives a window in it.
+    bool takes(Qt::WindowStates state) const
+    {
+        if (form->windowState() != state)
+            return false;
+        if (state & Qt::WindowMinimized)
+            return true;
+        const QScreen& screen = *form->screen();
+        return form->frameGeometry().size() == (state & Qt::WindowFullScreen
+                                                    ? screen.geometry().size()
+                                                    : screen.availableGeometry().size());
+    }
+    static QString saved(QStringView key)
+    {
+        return IniFile(settingsFilePath()).readString(u"Ulkoasu", key);
+    }
+};
+
+TEST_P(OutOfNormalStateTest, KeepsTheNormalOuterSizeToSaveAndToReturnTo)
+{
+    form->setOuterSize({600, 300});
+    ASSERT_TRUE(waitFor([&] { return form->frameGeometry().size() == QSize(600, 300); }));
+    for (const Qt::WindowStates state : GetParam().states) {
+        form->setWindowState(state);
+        ASSERT_TRUE(waitFor([&] { return takes(state); })) << "the platform took the state";
+    }
+    // The layout follows the window as it is drawn.
+    EXPECT_EQ(form->HeadLabel2->width(), form->frameGeometry().width() - 140);
+
+    SaveSettings(*form);
+    EXPECT_EQ(saved(u"MFPituus"), u"600"_qs);
+    EXPECT_EQ(saved(u"MFKorkeus"), u"300"_qs);
+
+    form->showNormal();
+    EXPECT_TRUE(waitFor([&] {
+        return form->windowState() == Qt::WindowNoState &&
+               form->frameGeometry().size() == QSize(600, 300) &&
+               form->outerSize() == QSize(600, 300);
+    })) << form->frameGeometry().width()
+        << 'x' << form->frameGeometry().height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, OutOfNormalStateTest,
+                         ::testing::Values(OutOfNormalRow{"maximised", {Qt::WindowMaximized}},
+                                           OutOfNormalRow{"fullScreen", {Qt::WindowFullScreen}},
+                                           OutOfNormalRow{"minimised", {Qt::WindowMinimized}},
+                                           OutOfNormalRow{
+                                               "minimisedWhileMaximised",
+                                               {Qt::WindowMaximized,
+                                                Qt::WindowMaximized | Qt::WindowMinimized}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, EveryComponentIsFoundByItsOwnName)
 {
