@@ -39,6 +39,7 @@ OuterFrame::OuterFrame(QWidget& window)
     : QObject(&window)
     , window_(window)
     , normalOuter_(window.size())
+    , normalPos_(window.pos())
     , sizeFollowed_(window.size())
 {
     // A size the window manager gives in the normal state is that state's once nothing has
@@ -48,7 +49,7 @@ OuterFrame::OuterFrame(QWidget& window)
     settle_.setInterval(400);
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (settledInNormalState())
-            normalOuter_ = window_.size().grownBy(normalFrame_);
+            noteNormalState();
     });
     window_.installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -74,7 +75,7 @@ void OuterFrame::setOuterSize(QSize size)
         return;
     window_.resize(size.shrunkBy(normalFrame_));
     sizeFollowed_ = window_.size();
-    normalOuter_ = window_.size().grownBy(normalFrame_); // within the minimum
+    noteNormalState(); // within the minimum
 }
 
 void OuterFrame::setOuterMinimumSize(QSize size)
@@ -183,6 +184,17 @@ QSize OuterFrame::normalOuterSize() const
     return settledInNormalState() ? window_.size().grownBy(normalFrame_) : normalOuter_;
 }
 
+QPoint OuterFrame::normalOuterPos() const
+{
+    return settledInNormalState() ? window_.pos() : normalPos_;
+}
+
+void OuterFrame::noteNormalState()
+{
+    normalOuter_ = window_.size().grownBy(normalFrame_);
+    normalPos_ = window_.pos();
+}
+
 void OuterFrame::takeNormalFrame(QMargins now)
 {
     normalFrame_ = now;
@@ -210,7 +222,7 @@ void OuterFrame::followNormalFrame(QMargins now)
     firstPlace_.reset();
     if (!minimumFirst)
         takeNormalFrame(now);
-    normalOuter_ = window_.size().grownBy(now);
+    noteNormalState();
 }
 
 void OuterFrame::measureSoon()
@@ -254,6 +266,12 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event)
             measure();
             break;
         case QEvent::Move:
+            measure();
+            // Qt tells of a resize before the move that came with it: a move alone is the
+            // normal state's at once, while a resize may start a maximise not yet told of.
+            if (settledInNormalState() && window_.size() == sizeFollowed_)
+                normalPos_ = window_.pos();
+            break;
         case QEvent::Resize:
         case QEvent::WindowStateChange:
             measure();

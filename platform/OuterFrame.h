@@ -35,6 +35,8 @@ public:
     // The outer size of the normal state: while the window is maximised, full screen or
     // minimised, the size it had before and returns to.
     QSize normalOuterSize() const;
+    // The outer position of the normal state, likewise: where the window was before.
+    QPoint normalOuterPos() const;
     // Both set sizes of the normal state.
     void setOuterSize(QSize size);
     void setOuterMinimumSize(QSize size);
@@ -57,6 +59,7 @@ private:
     void followSoon();
     void follow();
     void manage(QMargins now);
+    void noteNormalState();
     bool settledInNormalState() const;
     void takeNormalFrame(QMargins now);
     void followNormalFrame(QMargins now);
@@ -68,8 +71,9 @@ private:
     QMargins frame_;
     // The frame of the normal state, which the outer sizes of that state are kept across.
     QMargins normalFrame_;
-    // The outer size of the normal state as last settled.
+    // The outer size and position of the normal state as last settled.
     QSize normalOuter_;
+    QPoint normalPos_;
     QTimer settle_;
     QSize minimum_;
     // The client size as last followed: a change since then came from elsewhere.

@@ -287,6 +287,11 @@ QSize TForm1::outerSize() const
     return outerFrame_->normalOuterSize();
 }
 
+QPoint TForm1::outerPos() const
+{
+    return outerFrame_->normalOuterPos();
+}
+
 void TForm1::setOuterSize(QSize size)
 {
     outerFrame_->setOuterSize(size);

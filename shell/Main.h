@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -87,6 +88,8 @@ public:
     // window keeps here the size it had before and returns to.
     QSize outerSize() const;
     void setOuterSize(QSize size);
+    // The frame's top-left in the normal state, kept in the same way.
+    QPoint outerPos() const;
 
     // Page buttons and the resize rule.
     void Button4Click();

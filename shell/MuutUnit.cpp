@@ -230,8 +230,8 @@ void SaveSettings(TForm1& form)
     save.flag(muut, u"SmallTray", *form.SmallCheck);
     save.flag(muut, u"StartTray", *form.TrayCheck);
     if (form.FormPosCheck->isChecked()) {
-        save.number(ulkoasu, u"FormX", form.x());
-        save.number(ulkoasu, u"FormY", form.y());
+        save.number(ulkoasu, u"FormX", form.outerPos().x());
+        save.number(ulkoasu, u"FormY", form.outerPos().y());
     }
     save.flag(ulkoasu, u"SavePos", *form.FormPosCheck);
     save.flag(weppi, u"ShowProgress", *form.ProgCheck);

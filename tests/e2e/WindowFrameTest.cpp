@@ -89,15 +89,18 @@ protected:
         EXPECT_EQ(run.exitCode(), 0);
     }
 
+    // A number xwininfo gives; -1 when it gives none.
+    static int field(const QString& info, const QString& label)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(label + u":\\s*(-?\\d+)"_qs).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
     // The window with the frame the window manager drew around it, in screen pixels.
     QRect outerGeometry(const QString& window) const
     {
         const QString info = display->run(u"xwininfo"_qs, {u"-id"_qs, window});
-        const auto number = [&info](const QString& label) {
-            const QRegularExpressionMatch m =
-                QRegularExpression(label + u":\\s*(-?\\d+)"_qs).match(info);
-            return m.hasMatch() ? m.captured(1).toInt() : -1;
-        };
+        const auto number = [&info](const QString& label) { return field(info, label); };
         const QRegularExpressionMatch extents =
             QRegularExpression(u"=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"_qs)
                 .match(display->run(u"xprop"_qs, {u"-id"_qs, window, u"_NET_FRAME_EXTENTS"_qs}));
@@ -135,6 +138,17 @@ protected:
         display->run(u"wmctrl"_qs,
                      {u"-i"_qs, u"-r"_qs, window, u"-b"_qs,
                       (on ? u"add"_qs : u"remove"_qs) + u",maximized_vert,maximized_horz"_qs});
+    }
+    // Moves the window so that its frame's top-left is at place.
+    void moveFrame(const QString& window, QPoint place) const
+    {
+        // xdotool places the client area, inside the frame.
+        const QString info = display->run(u"xwininfo"_qs, {u"-id"_qs, window});
+        const QPoint client = place - outerGeometry(window).topLeft() +
+                              QPoint(field(info, u"Absolute upper-left X"_qs),
+                                     field(info, u"Absolute upper-left Y"_qs));
+        display->xdotool({u"windowmove"_qs, window, QString::number(client.x()),
+                          QString::number(client.y())});
     }
     bool isMaximised(const QString& window) const
     {
@@ -192,8 +206,8 @@ TEST_F(WindowFrame, SavedPlaceOpensThereAndTheMinimumIsTheOuterOne)
 }
 
 // Maximised, the window has the window manager's size and frame; restored, it has its own outer
-// size again, and that is the size saved, also by a window closed maximised. Fluxbox resizes the
-// window before it tells of the state, and carries out a maximise one direction at a time.
+// size and place again, and those are saved, also by a window closed maximised. Fluxbox resizes
+// the window before it tells of the state, and carries out a maximise one direction at a time.
 class WindowFrameMaximise : public WindowFrame,
                             public ::testing::WithParamInterface<WindowManager> {
 protected:
@@ -203,13 +217,17 @@ protected:
     }
 };
 
-TEST_P(WindowFrameMaximise, KeepsTheNormalOuterSizeForTheReturnAndTheSave)
+TEST_P(WindowFrameMaximise, KeepsTheNormalOuterSizeAndPlaceForTheReturnAndTheSave)
 {
-    writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=0\r\n"));
+    writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=1\r\nFormX=40\r\n"
+                           "FormY=30\r\n"));
     const QString window = start();
     ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
-    const QRect normal(QPoint((screen.width() - 600) / 2, (screen.height() - 350) / 2),
-                       QSize(600, 350));
+    ASSERT_EQ(settledOuterGeometry(window, QRect(40, 30, 600, 350)), QRect(40, 30, 600, 350));
+
+    // As a person drags the frame elsewhere, and maximises it straight after.
+    const QRect normal(200, 150, 600, 350);
+    moveFrame(window, normal.topLeft());
     ASSERT_EQ(settledOuterGeometry(window, normal), normal);
 
     maximise(window, true);
@@ -223,8 +241,9 @@ TEST_P(WindowFrameMaximise, KeepsTheNormalOuterSizeForTheReturnAndTheSave)
     maximise(window, true);
     EXPECT_TRUE(waitUntilMaximised(window));
     closeAndWaitForTheSave(window);
-    EXPECT_TRUE(savedSettings().contains("\r\nMFPituus=600\r\nMFKorkeus=350\r\n"))
-        << savedSettings().toStdString();
+    const QByteArray saved = savedSettings();
+    EXPECT_TRUE(saved.contains("\r\nMFPituus=600\r\nMFKorkeus=350\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\nFormX=200\r\nFormY=150\r\n")) << saved.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WindowFrameMaximise,

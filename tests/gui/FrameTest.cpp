@@ -14,6 +14,7 @@
 #include "shell/MuutUnit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -44,8 +45,8 @@ TEST_F(FrameTest, WindowHasItsCaptionSizesAndNoMaximiseButton)
     EXPECT_EQ(form->outerSize(), QSize(558, 270));
 }
 
-// Out of the normal state the window has what the platform gives it; the size it returns to is
-// the one the settings keep.
+// Out of the normal state the window has what the platform gives it; the size and place it
+// returns to are the ones the settings keep.
 struct OutOfNormalRow {
     const char* name;
     std::vector<Qt::WindowStates> states; // taken one after the other
@@ -54,12 +55,14 @@ struct OutOfNormalRow {
 
 class OutOfNormalStateTest : public FormTest, public ::testing::WithParamInterface<OutOfNormalRow> {
 protected:
-    // Processes events until done() holds; false when it never did.
+    // Processes events, what the platform has already sent first, until done() holds; false
+    // when it never did.
     static bool waitFor(const std::function<bool()>& done)
     {
         QDeadlineTimer deadline(5000);
-        while (!done() && !deadline.hasExpired())
+        do
             QApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (!done() && !deadline.hasExpired());
         return done();
     }
     // The state taken, and the size the platform gives a window in it.
@@ -80,10 +83,12 @@ protected:
     }
 };
 
-TEST_P(OutOfNormalStateTest, KeepsTheNormalOuterSizeToSaveAndToReturnTo)
+TEST_P(OutOfNormalStateTest, KeepsTheNormalOuterSizeAndPlaceToSaveAndToReturnTo)
 {
     form->setOuterSize({600, 300});
-    ASSERT_TRUE(waitFor([&] { return form->frameGeometry().size() == QSize(600, 300); }));
+    form->move(40, 30);
+    const QRect normal(40, 30, 600, 300);
+    ASSERT_TRUE(waitFor([&] { return form->frameGeometry() == normal; }));
     for (const Qt::WindowStates state : GetParam().states) {
         form->setWindowState(state);
         ASSERT_TRUE(waitFor([&] { return takes(state); })) << "the platform took the state";
@@ -91,17 +96,18 @@ TEST_P(OutOfNormalStateTest, KeepsTheNormalOuterSizeToSaveAndToReturnTo)
     // The layout follows the window as it is drawn.
     EXPECT_EQ(form->HeadLabel2->width(), form->frameGeometry().width() - 140);
 
+    form->FormPosCheck->setChecked(true);
     SaveSettings(*form);
     EXPECT_EQ(saved(u"MFPituus"), u"600"_qs);
     EXPECT_EQ(saved(u"MFKorkeus"), u"300"_qs);
+    EXPECT_EQ(saved(u"FormX"), u"40"_qs);
+    EXPECT_EQ(saved(u"FormY"), u"30"_qs);
 
     form->showNormal();
     EXPECT_TRUE(waitFor([&] {
-        return form->windowState() == Qt::WindowNoState &&
-               form->frameGeometry().size() == QSize(600, 300) &&
+        return form->windowState() == Qt::WindowNoState && form->frameGeometry() == normal &&
                form->outerSize() == QSize(600, 300);
-    })) << form->frameGeometry().width()
-        << 'x' << form->frameGeometry().height();
+    })) << testing::PrintToString(form->frameGeometry());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, OutOfNormalStateTest,
