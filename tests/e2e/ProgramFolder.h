@@ -15,6 +15,13 @@
 
 namespace qem::test {
 
+// The main window as xdotool's search finds it by title.
+inline const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
+// Splash wait, window creation and the program's first paint; the end with its save. Generous
+// for a loaded machine.
+constexpr int startMs = 15000;
+constexpr int endMs = 10000;
+
 class ProgramFolder : public ::testing::Test {
 protected:
     // The tools on the PATH the test drives the display with, besides Xvfb and the window

@@ -26,15 +26,13 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+using qem::test::endMs;
+using qem::test::mainWindowTitle;
 using qem::test::ProgramFolder;
 using qem::test::ShortAnswerServer;
+using qem::test::startMs;
 
 namespace {
-
-const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
-// Splash wait, window creation and the program's first paint; generous for a loaded machine.
-constexpr int startMs = 15000;
-constexpr int endMs = 10000;
 
 // Every number present, so the load raises no box that would wait for an answer.
 const QByteArray settings = "; demo\r\n"

@@ -17,14 +17,14 @@
 #include <memory>
 #include <vector>
 
+using qem::test::endMs;
+using qem::test::mainWindowTitle;
 using qem::test::ProgramFolder;
+using qem::test::startMs;
 using qem::test::WindowManager;
 
 namespace {
 
-const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
-constexpr int startMs = 15000;
-constexpr int endMs = 10000;
 // A window manager that takes the hidden window for a restored one does so within a fraction of
 // a second; this long a time in the tray shows it stays there.
 constexpr int inTrayMs = 2000;

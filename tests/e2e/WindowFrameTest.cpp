@@ -15,7 +15,10 @@
 
 #include <memory>
 
+using qem::test::endMs;
+using qem::test::mainWindowTitle;
 using qem::test::ProgramFolder;
+using qem::test::startMs;
 using qem::test::WindowManager;
 
 QT_BEGIN_NAMESPACE
@@ -34,9 +37,6 @@ inline void PrintTo(WindowManager manager, std::ostream* os)
 
 namespace {
 
-const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
-constexpr int startMs = 15000;
-constexpr int endMs = 10000;
 // The display's screen: 1024 x 768.
 constexpr QSize screen{1024, 768};
 
@@ -147,8 +147,8 @@ protected:
         const QPoint client = place - outerGeometry(window).topLeft() +
                               QPoint(field(info, u"Absolute upper-left X"_qs),
                                      field(info, u"Absolute upper-left Y"_qs));
-        display->xdotool({u"windowmove"_qs, window, QString::number(client.x()),
-                          QString::number(client.y())});
+        display->xdotool(
+            {u"windowmove"_qs, window, QString::number(client.x()), QString::number(client.y())});
     }
     bool isMaximised(const QString& window) const
     {
