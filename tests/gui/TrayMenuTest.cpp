@@ -45,6 +45,16 @@ protected:
         ASSERT_FALSE(form->isVisible());
     }
 
+    // Back on the screen, where it was, and out of the tray.
+    void expectBroughtBackTo(const QRect& before) const
+    {
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->isMinimized());
+        EXPECT_EQ(form->geometry(), before);
+        EXPECT_FALSE(form->Tray->isActive());
+        EXPECT_FALSE(form->Tray->isApplicationHidden());
+    }
+
     // The day view as the start-up leaves it on a Monday with TV1 selected.
     void startOnAMonday()
     {
@@ -106,11 +116,7 @@ TEST_F(TrayMenuTest, QemBringsTheWindowBackWhereItWasAndRemovesTheIcon)
     form->QEM2->trigger();
     QApplication::processEvents();
 
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->isMinimized());
-    EXPECT_EQ(form->geometry(), before);
-    EXPECT_FALSE(form->Tray->isActive());
-    EXPECT_FALSE(form->Tray->isApplicationHidden());
+    expectBroughtBackTo(before);
 }
 
 TEST_F(TrayMenuTest, RestoringAppliesTheChosenSchemeAgain)
@@ -161,11 +167,7 @@ TEST_P(TrayWithdrawnNews, WindowStaysInTheTrayUntilARestorePath)
 
     GetParam().restore(*form);
     QApplication::processEvents();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->isMinimized());
-    EXPECT_EQ(form->geometry(), before);
-    EXPECT_FALSE(form->Tray->isActive());
-    EXPECT_FALSE(form->Tray->isApplicationHidden());
+    expectBroughtBackTo(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
