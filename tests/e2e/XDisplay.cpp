@@ -9,6 +9,12 @@
 
 namespace qem::test {
 
+namespace {
+// How long the display, a session bus or a window manager may take to get ready. A loaded
+// machine (CI runs the sanitizer build's suite in parallel) took more than ten seconds.
+constexpr int readyMs = 30000;
+} // namespace
+
 XDisplay::XDisplay()
 {
     if (QStandardPaths::findExecutable(u"Xvfb"_qs).isEmpty())
@@ -20,7 +26,7 @@ XDisplay::XDisplay()
     if (!server_->waitForStarted(5000))
         return;
     QByteArray out;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(readyMs);
     while (!out.contains('\n') && !deadline.hasExpired() && server_->waitForReadyRead(500))
         out += server_->readAllStandardOutput();
     if (out.contains('\n'))
@@ -100,7 +106,7 @@ bool XDisplay::startSessionBus()
     if (!sessionBus_->waitForStarted(5000))
         return false;
     QByteArray out;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(readyMs);
     while (!out.contains('\n') && !deadline.hasExpired() && sessionBus_->waitForReadyRead(500))
         out += sessionBus_->readAllStandardOutput();
     sessionBusAddress_ = QString::fromLatin1(out.trimmed());
@@ -121,7 +127,7 @@ bool XDisplay::startWindowManager(WindowManager manager)
     if (!windowManager_->waitForStarted(5000))
         return false;
     // A window manager announces itself on the root window once it manages windows.
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(readyMs);
     while (!deadline.hasExpired()) {
         const QString check = run(u"xprop"_qs, {u"-root"_qs, u"_NET_SUPPORTING_WM_CHECK"_qs}, 2000);
         if (check.contains(u"window id"_qs))
