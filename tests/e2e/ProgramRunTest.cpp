@@ -4,6 +4,7 @@
 // the program, a signal before the message loop, which ends the start writing nothing, and a
 // fetch of a page cut short.
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/ShortAnswerServer.h"
 
@@ -33,6 +34,8 @@ using qem::test::ShortAnswerServer;
 using qem::test::startMs;
 
 namespace {
+
+using qem::test::PrintTo;
 
 // Every number present, so the load raises no box that would wait for an answer.
 const QByteArray settings = "; demo\r\n"
@@ -209,10 +212,6 @@ struct EndCase {
     std::vector<int> endSignals; // none: the close box
     QByteArray startTray;
 };
-void PrintTo(const EndCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class ProgramEnd : public ProgramRun, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ProgramEnd, SavesTheSettingsAndTheAlarmListAsTheCloseBoxDoes)
@@ -242,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The second comes while the first one's close and save run.
                       EndCase{"termTwice", {SIGTERM, SIGTERM}, "0"},
                       EndCase{"termInTray", {SIGTERM}, "1"}, EndCase{"hupInTray", {SIGHUP}, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 // A save at the end that fails (QEM.ini read-only) shows its box and writes the error to standard
 // error; an end request while the box waits closes it and ends the program, so a logout or a
@@ -251,10 +250,6 @@ struct SaveFailureCase {
     const char* name;
     bool closeBoxFirst; // else a termination signal ends the run
 };
-void PrintTo(const SaveFailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class ProgramSaveFailure : public ProgramRun,
                            public ::testing::WithParamInterface<SaveFailureCase> {};
 
@@ -295,7 +290,7 @@ TEST_P(ProgramSaveFailure, AnEndRequestClosesTheBoxOfTheFailedSaveAndEndsTheProg
 INSTANTIATE_TEST_SUITE_P(Ending, ProgramSaveFailure,
                          ::testing::Values(SaveFailureCase{"afterTerm", false},
                                            SaveFailureCase{"afterCloseBox", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 // A signal ignored by whoever started the program (nohup: SIGHUP; a script's background job:
 // SIGINT) stays ignored, and a termination signal still ends the program with its save.
@@ -303,10 +298,6 @@ struct IgnoredCase {
     const char* name;
     int signal;
 };
-void PrintTo(const IgnoredCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class ProgramIgnoredSignal : public ProgramRun, public ::testing::WithParamInterface<IgnoredCase> {
 protected:
     // The signal mask on the line of /proc/<pid>/status that starts with field.
@@ -346,17 +337,13 @@ TEST_P(ProgramIgnoredSignal, StaysIgnoredAndTheTerminationSignalStillEndsTheProg
 INSTANTIATE_TEST_SUITE_P(Starting, ProgramIgnoredSignal,
                          ::testing::Values(IgnoredCase{"hupUnderNohup", SIGHUP},
                                            IgnoredCase{"intInTheBackground", SIGINT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 struct EarlyCase {
     const char* name;
     bool withSettings;
     QStringList window; // finds the window on the screen when the signal comes
 };
-void PrintTo(const EarlyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class ProgramEarlyEnd : public ProgramRun, public ::testing::WithParamInterface<EarlyCase> {};
 
 TEST_P(ProgramEarlyEnd, ASignalBeforeTheMessageLoopEndsTheStartWritingNothing)
@@ -387,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
     // The splash has no title of its own; before the main window it is the program's only one.
     ::testing::Values(EarlyCase{"duringSplash", true, {u"--class"_qs, u"^qem$"_qs}},
                       EarlyCase{"missingSettingsBox", false, {u"--name"_qs, u"^Virhe$"_qs}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 // A page cut short of its Content-Length fails the fetch with the default handler's box, whether
 // the server closes (the client finds the page short) or leaves the client waiting (the user
@@ -397,11 +384,6 @@ struct ShortPageCase {
     const char* name;
     ShortAnswerServer::After after;
 };
-
-void PrintTo(const ShortPageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ShortPageRun : public ProgramRun, public ::testing::WithParamInterface<ShortPageCase> {
 protected:
@@ -445,6 +427,6 @@ INSTANTIATE_TEST_SUITE_P(
     CutPages, ShortPageRun,
     ::testing::Values(ShortPageCase{"ServerCloses", ShortAnswerServer::After::Close},
                       ShortPageCase{"UserAborts", ShortAnswerServer::After::StayOpen}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 } // namespace

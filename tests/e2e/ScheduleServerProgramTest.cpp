@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/HttpClient.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -13,15 +14,13 @@ using namespace qem;
 
 namespace {
 
+using qem::test::PrintTo;
+
 struct ProgramCase {
     const char* name;
     QStringList options;
     const char16_t* failure; // empty: the page arrives
 };
-void PrintTo(const ProgramCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ServerProgramTest : public ::testing::TestWithParam<ProgramCase> {
 protected:
@@ -71,4 +70,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"Chunked", {u"--chunks"_qs, u"100,200"_qs}, u""},
                       ProgramCase{
                           "ErrorStatus", {u"--status"_qs, u"503"_qs}, u"Service Unavailable"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

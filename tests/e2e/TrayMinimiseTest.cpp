@@ -2,6 +2,7 @@
 // display under a window manager, with trayer as the tray host. The window stays hidden, its icon
 // in the tray, until one of the tray's own restore paths brings it back.
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tests/e2e/ProgramFolder.h"
 
 #include <QDeadlineTimer>
@@ -25,6 +26,8 @@ using qem::test::WindowManager;
 
 namespace {
 
+using qem::test::PrintTo;
+
 // A window manager that takes the hidden window for a restored one does so within a fraction of
 // a second; this long a time in the tray shows it stays there.
 constexpr int inTrayMs = 2000;
@@ -45,10 +48,6 @@ struct TrayRow {
     bool trayHost;
     Restore restore;
 };
-void PrintTo(const TrayRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 
 // Polls until the condition holds; false if it does not within timeoutMs.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -251,6 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TrayRow{"openboxTrayMenu", WindowManager::Openbox, true, Restore::TrayMenu},
                       TrayRow{"xfwm4WithoutTrayHost", WindowManager::Xfwm4, false,
                               Restore::SecondCopy}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 } // namespace

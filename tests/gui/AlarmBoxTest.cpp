@@ -1,6 +1,7 @@
 // The alarm pop-up: a frameless window of its own that the colour schemes find, stay-on-top
 // read once, the width and lines fitted at each show, the caption rotation, closing by a click
 // through the real modal wait, and a close that never ends the program.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "alarms/AlarmBox.h"
@@ -115,7 +116,7 @@ TEST_P(AlarmWidthTest, ShowFitsTheWindowToTheTitleAndTheLinesToTheWindow)
 INSTANTIATE_TEST_SUITE_P(AlarmBox, AlarmWidthTest,
                          ::testing::Values(AlarmWidthRow{"ShortTitle", 3, false},
                                            AlarmWidthRow{"LongTitle", 40, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(AlarmBoxTest, ShowCutsTheInformationTo150CharactersAndWrapsIt)
 {

@@ -1,6 +1,7 @@
 // The one-second clock and the alarm check: which entries fire on a tick, the seconds a late
 // tick compares, the scan going on after a removal, what firing does under each option, the modal
 // pop-up and the alarm test.
+#include "tests/TableRows.h"
 #include "tests/gui/AlarmFixture.h"
 
 #include "platform/ScreenPlacement.h"
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QTime(20, 5, 0),
                      {u"20.15|Maanantai|A"_qs},
                      {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct LateTickRow {
     const char* name;
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {onMonday(21, 0, 0), onMonday(19, 59, 30)},
                     {u"19.59|Maanantai|A"_qs},
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(AlarmTest, TicksDuringThePopupGoOnAfterTheSecondsCompared)
 {
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(AlarmCheck, FiringOptionsTest,
                                            AlarmOptionRow{"Program", false, true, false},
                                            AlarmOptionRow{"Show", false, false, true},
                                            AlarmOptionRow{"All", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(AlarmTest, ShownPopupNamesTheAlarmCentredWithSixDotsOfShortInformation)
 {

@@ -1,5 +1,6 @@
 // The alarm page and its two menus: the heading and tab stops, adding the selected programme,
 // the menus' enabling and selection, remove, empty, and showing the alarm list's channel.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/ListTabStops.h"
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   u"21.00\tMTV3\tTiistai\tElokuva\tabc"},
                       AlarmAddRow{"Sunday", 1, u"9.30 Kirkko", u"Jumalanpalvelus",
                                   u"9.30\tMTV3\tSunnuntai\tKirkko\tJumalanpalvelus"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(AlarmListTest, ProgrammeMenuAddsTheClickedProgrammeWithoutMovingTheSelection)
 {
@@ -272,4 +273,4 @@ INSTANTIATE_TEST_SUITE_P(
                          u"MTV - Valitun päivän tietoja ei ole haettu (Maanantai 15.6.1998)"},
         AlarmShowListRow{"OtherDayStaysOnItsChannel", &TForm1::Tiistai1Click, 2,
                          u"MTV3 - Valitun päivän tietoja ei ole haettu (Tiistai 16.6.1998)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

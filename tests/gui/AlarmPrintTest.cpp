@@ -1,5 +1,6 @@
 // The alarm list's printed document, and the print page: its tool bar, the preview, the zoom
 // and page boxes by index, and printing to PDF files through the printer hook.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "alarms/AlarmPrint.h"
@@ -343,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(PrintPage, ZoomBoxTest,
                                            ZoomRow{"z100", 4, 100}, ZoomRow{"z75", 5, 75},
                                            ZoomRow{"z50", 6, 50}, ZoomRow{"z25", 7, 25},
                                            ZoomRow{"Kokotila", 8, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(PrintPageTest, ATypedZoomSelectsNoItemAndChangesNothing)
 {

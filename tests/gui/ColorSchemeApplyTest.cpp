@@ -1,6 +1,7 @@
 // The colour schemes on the windows: every target of a scheme, what keeps its layout colours,
 // the chooser's exact names as the user picks, steps and types them, the alarm pop-up and the
 // credits window, and Normaali following the desktop's colours.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/DesktopColors.h"
@@ -22,6 +23,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 struct Resolved {
     QColor light, face, shadow, window;
@@ -75,10 +78,6 @@ struct SchemeRow {
     const char16_t* before; // applied first, so every target has to change
     const char16_t* scheme;
 };
-void PrintTo(const SchemeRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class SchemeTargets : public ColorSchemeTest, public ::testing::WithParamInterface<SchemeRow> {};
 
 TEST_P(SchemeTargets, EveryTargetTakesItsColour)
@@ -124,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(ColorScheme, SchemeTargets,
                          ::testing::Values(SchemeRow{"vihrea", u"Normaali", u"Vihreä"},
                                            SchemeRow{"lila", u"Vihreä", u"Lila"},
                                            SchemeRow{"lilaBackToNormaali", u"Lila", u"Normaali"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(ColorSchemeTest, VihreaAsTheUserSeesIt)
 {
@@ -190,10 +189,6 @@ struct InexactRow {
     const char* name;
     const char16_t* text;
 };
-void PrintTo(const InexactRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class InexactName : public ColorSchemeTest, public ::testing::WithParamInterface<InexactRow> {};
 
 TEST_P(InexactName, LeavesTheColoursAsTheyAreAlsoWhenTheFieldIsLeft)
@@ -212,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(ColorScheme, InexactName,
                          ::testing::Values(InexactRow{"smallFirstLetter", u"vihreä"},
                                            InexactRow{"plainA", u"Vihrea"},
                                            InexactRow{"normaaliSmall", u"normaali"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(ColorSchemeTest, TextSetByTheProgramWaitsForTheShowing)
 {

@@ -1,5 +1,6 @@
 // The converters' glue on the main window: a page in a work slot's buffer becomes the day view's
 // listing, the busy state ends, the day file is stored and the flashing starts, in that order.
+#include "tests/TableRows.h"
 #include "tests/gui/FetchFixture.h"
 
 #include "platform/PageBuffer.h"
@@ -11,6 +12,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 struct GlueRow {
     const char* name;
@@ -24,11 +27,6 @@ struct GlueRow {
     const char16_t* dayFile; // nullptr: the family stores nothing
     QStringList dayFileLines;
 };
-
-void PrintTo(const GlueRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 
 const QStringList finnishTitles{u"18.00 Uutiset"_qs, u"18.15 K&auml;rppi: Pieni paketti"_qs,
                                 u"19.30 Sää"_qs};
@@ -139,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u""_qs, u""_qs, u""_qs, u""_qs},
                 nullptr,
                 {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(ConvertGlueTest, AnUnwritableDayFileLeavesTheWindowIdleAndDoesNotFlash)
 {

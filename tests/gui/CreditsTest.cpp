@@ -3,6 +3,7 @@
 #include "platform/SimplePanel.h"
 #include "shell/Unit5.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -116,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClickCase{"panel", [](TForm5& f) -> QWidget* { return f.LMDSimplePanel1; }},
                       ClickCase{"heading", [](TForm5& f) -> QWidget* { return f.HeadLabel1; }},
                       ClickCase{"scroller", [](TForm5& f) -> QWidget* { return f.SecretPanel1; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

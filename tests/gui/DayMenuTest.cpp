@@ -1,5 +1,6 @@
 // The day menu: each item selects its date of the current week, enables the international tabs
 // only on today's weekday, and shows the day; the day button opens the menu below itself.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/CoolMenu.h"
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                      u"Perjantai1", u"19.6.1998", 6, u"Perjantai", false},
         DayChoiceRow{"TuesdayChoosesToday", QDate(1998, 6, 16), &TForm1::Tiistai1Click, u"Tiistai1",
                      u"16.6.1998", 3, u"Tiistai", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(DayMenuTest, ADisabledInternationalTabStaysSelectedAndShowsTheNewDay)
 {

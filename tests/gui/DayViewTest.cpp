@@ -1,5 +1,6 @@
 // The day view on stored day files: the heading, the programmes taken in pairs, the text for a
 // day not fetched, and the failures of a file that cannot be read.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/HeadLabel.h"
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"info"_qs},
                    u"Strings3",
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(DayViewTest, DayNotFetchedSaysSoAndShowsEmptyLists)
 {

@@ -3,6 +3,7 @@
 // the tray menu): the wait is left, the main window closed as "&Sulje" does, and the message
 // loop returns 0 for the save. A signal ignored at the start stays ignored. The session
 // manager's commit request saves and ends nothing.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "alarms/AlarmBox.h"
@@ -26,8 +27,11 @@
 #include <signal.h>
 
 using namespace qem;
+using qem::test::PrintTo;
 
 namespace {
+
+using qem::test::PrintTo;
 
 struct WaitCase {
     const char* name;
@@ -35,21 +39,12 @@ struct WaitCase {
     std::function<QString(TForm1&, ScheduleServer&)> wait;
     const char16_t* failure;
 };
-void PrintTo(const WaitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // How the request to end comes.
 struct RequestCase {
     const char* name;
     void (*send)();
 };
-
-void PrintTo(const RequestCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 void terminationSignal()
 {
@@ -171,10 +166,6 @@ struct StartDisposition {
     bool ignored; // else a handler of the starter's own
     int other;    // not ignored: still caught
 };
-void PrintTo(const StartDisposition& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 extern "C" void startersOwnHandler(int) {}
 
@@ -229,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartDisposition{"intIgnoredInTheBackground", SIGINT, true, SIGHUP},
                       StartDisposition{"termIgnored", SIGTERM, true, SIGINT},
                       StartDisposition{"intWithTheStartersHandler", SIGINT, false, SIGTERM}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 // The session manager's commit request (a checkpoint, a logout not yet certain) writes QEM.ini
 // and QEM.ALS as the end does and leaves the program running; a save that fails is reported in
@@ -238,10 +229,6 @@ struct CommitCase {
     const char* name;
     bool readOnly;
 };
-void PrintTo(const CommitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CommitRequestTest : public EndRequestFixture,
                           public ::testing::WithParamInterface<CommitCase> {
@@ -309,4 +296,4 @@ TEST_P(CommitRequestTest, SavesAsTheEndDoesAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(CommitRequest, CommitRequestTest,
                          ::testing::Values(CommitCase{"writable", false},
                                            CommitCase{"readOnly", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);

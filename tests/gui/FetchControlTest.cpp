@@ -1,6 +1,7 @@
 // The fetch button against the stand-in schedule server, reached through the Proxy setting: the
 // listing and day file of a fetch, the busy state a failure leaves, the abort, the countdown, the
 // byte-count progress and the taskbar flashing.
+#include "tests/TableRows.h"
 #include "tests/gui/FetchFixture.h"
 
 #include "platform/Cp1252.h"
@@ -23,6 +24,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 const QString abortedMessage = u"Connection aborted on request."_qs;
 
@@ -104,11 +107,6 @@ struct FetchRowCase {
     const char16_t* dayFile; // nullptr: the family stores nothing
 };
 
-void PrintTo(const FetchRowCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class SuccessfulFetch : public FetchControlTest,
                         public ::testing::WithParamInterface<FetchRowCase> {};
 
@@ -159,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FetchRowCase{"EurosportInSlotThree", 12, u"Eurosport, 16.6.2026",
                                    u"Eurosport-16.6.2026.QEM"},
                       FetchRowCase{"Cnn", 13, u"CNN, 16.6.2026", u"CNN-16.6.2026.QEM"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(FetchControlTest, NotFoundLeavesTheWindowBusyUntilTheAbortWithoutASecondMessage)
 {
@@ -218,11 +216,6 @@ struct KeptDayCase {
     const char16_t* message;
 };
 
-void PrintTo(const KeptDayCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class StoredDayKept : public FetchControlTest, public ::testing::WithParamInterface<KeptDayCase> {};
 
 } // namespace
@@ -265,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {.body = QByteArray(256 * 1024, 'x')},
                                   true,
                                   u"Stream write error."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(FetchControlTest, AbortDuringASlowAnswerConvertsNothing)
 {
@@ -392,11 +385,6 @@ struct ProgressCase {
     bool progressOption;
 };
 
-void PrintTo(const ProgressCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class FetchProgress : public FetchControlTest,
                       public ::testing::WithParamInterface<ProgressCase> {};
 
@@ -434,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(FetchControl, FetchProgress,
                                            ProgressCase{"Http3", 4, u"Http3", true},
                                            ProgressCase{"Http4", 6, u"Http4", true},
                                            ProgressCase{"OptionOff", 0, u"Http1", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 namespace {
 
@@ -444,11 +432,6 @@ struct FlashCase {
     bool applicationActive;
     int flashes;
 };
-
-void PrintTo(const FlashCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class TaskbarFlashing : public FetchFormTest, public ::testing::WithParamInterface<FlashCase> {};
 
@@ -482,4 +465,4 @@ INSTANTIATE_TEST_SUITE_P(FetchControl, TaskbarFlashing,
                          ::testing::Values(FlashCase{"InTheBackground", true, false, 9},
                                            FlashCase{"InTheForeground", true, true, 0},
                                            FlashCase{"OptionOff", false, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);

@@ -1,5 +1,6 @@
 // The main window's creation handler: the missing settings file, today's calendar on a fixed
 // clock, the first channel tab and its day view, and the load's failures on the way.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/MessageBoxes.h"
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringList{u"31.12.2000"_qs, u"1.1.2001"_qs, u"2.1.2001"_qs, u"3.1.2001"_qs,
                              u"4.1.2001"_qs, u"5.1.2001"_qs, u"6.1.2001"_qs, u"7.1.2001"_qs},
                  u"Viikko 53"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(FormCreateTest, ShowsTheFirstTabsDayViewAndHandsOverTheSound)
 {

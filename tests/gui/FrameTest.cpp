@@ -1,5 +1,6 @@
 // The main window's frame: the window, its named components, the tool buttons, the channel tabs
 // and the hidden components, as the window is built before any start-up step.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/CoolMenu.h"
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, OutOfNormalStateTest,
                                                "minimisedWhileMaximised",
                                                {Qt::WindowMaximized,
                                                 Qt::WindowMaximized | Qt::WindowMinimized}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(FrameTest, EveryComponentIsFoundByItsOwnName)
 {
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolButtonRow{"Settings", u"Button9", u"LMDSimplePanel9", 76, u"Ohjelman asetukset..."},
         ToolButtonRow{"About", u"Button10", u"LMDSimplePanel9", 101,
                       u"Tietoja ohjelmasta ja käyttöohjeet..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(FrameTest, BarsTitleStripStatusLineAndAnimationLieWhereTheLayoutPutsThem)
 {

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tools/schedule-server/PageRoutes.h"
 #include "tools/schedule-server/ScheduleServer.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace qem;
+using qem::test::PrintTo;
 
 namespace {
 
@@ -86,10 +88,6 @@ struct StatusCase {
     QByteArray reason;
     const char16_t* failure; // empty: Get returns normally
 };
-void PrintTo(const StatusCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class HttpStatusTest : public HttpClientTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(HttpStatusTest, FailsFrom400OnWithTheReasonPhrase)
@@ -111,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"PhraseInCp1252", 404, "Ei l\xF6ydy", u"Ei löydy"},
                       StatusCase{"RedirectIsNoFailure", 302, "Found", u""},
                       StatusCase{"Below400", 399, "Odd", u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct AnswerCase {
     const char* name;
@@ -119,10 +117,6 @@ struct AnswerCase {
     const char16_t* failure; // empty: Get returns normally
     bool bodyWritten;
 };
-void PrintTo(const AnswerCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class OneRequestTest : public HttpClientTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(OneRequestTest, SendsOneHttp10RequestWhateverTheAnswer)
@@ -159,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(HttpClient, OneRequestTest,
                                                       {.fault = AnswerFault::NotHttp},
                                                       u"Invalid answer from the server",
                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 // Answers that end before the empty line that ends their head: cut short like a body cut short,
 // unless the status already says the page is not there.
@@ -169,10 +163,6 @@ struct CutHeadCase {
     const char16_t* failure; // empty: Get returns normally
     QByteArray body{};       // what the stream was given
 };
-void PrintTo(const CutHeadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class CutHeadTest : public HttpClientTest, public ::testing::WithParamInterface<CutHeadCase> {};
 
 TEST_P(CutHeadTest, FailsAsAConnectionResetUnlessTheHeadEnded)
@@ -202,17 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
         CutHeadCase{"WholeHeadWithoutBody", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\n", u""},
         CutHeadCase{"WholeHeadOfBareLineFeeds", "HTTP/1.0 200 OK\nServer: x\n\npage\n", u"",
                     "page\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct BodyBoundCase {
     const char* name;
     ServerBehaviour behaviour;
     const char16_t* failure;
 };
-void PrintTo(const BodyBoundCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class BodyBoundTest : public HttpClientTest, public ::testing::WithParamInterface<BodyBoundCase> {};
 
 TEST_P(BodyBoundTest, TakesSixteenMebibytesAndNoMore)
@@ -233,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyBoundCase{"OneBytePast",
                       {.body = QByteArray(HttpClient::maxAnswerBody + 1, 'x')},
                       u"Answer too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(HttpClientTest, ANeverEndingBodyIsWrittenUpToTheBound)
 {
@@ -250,10 +236,6 @@ struct DestroyedCase {
     const char* name;
     bool byItsOwnDataEvent; // else by a timer while nothing arrives
 };
-void PrintTo(const DestroyedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class DestroyedWhileWaitingTest : public HttpClientTest,
                                   public ::testing::WithParamInterface<DestroyedCase> {};
 
@@ -275,7 +257,7 @@ TEST_P(DestroyedWhileWaitingTest, EndsTheGetWithTheAbortError)
 INSTANTIATE_TEST_SUITE_P(HttpClient, DestroyedWhileWaitingTest,
                          ::testing::Values(DestroyedCase{"ByATimer", false},
                                            DestroyedCase{"ByItsOwnDataEvent", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(HttpClientTest, AbortFromAZeroTimerEndsTheWaitingGet)
 {
@@ -376,10 +358,6 @@ struct UnreachableCase {
     const char16_t* proxyPort; // nullptr: a closed port
     const char16_t* failure;
 };
-void PrintTo(const UnreachableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class UnreachableTest : public HttpClientTest,
                         public ::testing::WithParamInterface<UnreachableCase> {};
 
@@ -411,4 +389,4 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreachableCase{"InvalidProxyName", false, u"finnish.schedules.invalid",
                                       u"proxy.invalid", u"80",
                                       u"can't resolve hostname to IP address"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

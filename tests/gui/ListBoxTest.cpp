@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/LayoutFont.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -16,6 +17,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 class ListBoxTest : public ::testing::Test {
 protected:
@@ -92,11 +95,6 @@ struct WidthCase {
     QStringList later; // appended once the list has been laid out
 };
 
-void PrintTo(const WidthCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class UniformLineWidthTest : public ::testing::TestWithParam<WidthCase> {};
 
 } // namespace
@@ -136,4 +134,4 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                       WidthCase{"tab", {u"TV1-1.1:iiiiiiii"_qs, u"TV1-1.1:\tW"_qs}, {}},
                       WidthCase{"widerLineAddedLater", {u"iiiiiiiiiiiiii"_qs}, {u"MMMMMMMM"_qs}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

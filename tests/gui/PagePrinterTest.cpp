@@ -2,6 +2,7 @@
 // choice, and printing to a PDF file through the printer hook.
 #include "platform/PagePrinter.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"rightOnly", u"&r&d", u"", u"5.6.1998"},
                       HeaderCase{"leftAgainAppends", u"&la&rb&lc", u"ac", u"b"},
                       HeaderCase{"otherCodesStandForThemselves", u"&x&&&", u"&x&&&", u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 class PageDocumentTest : public ::testing::Test {
 protected:
@@ -408,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{"a5", QPageSize::A5, {148, 210}, {420, 595}},
                       PaperCase{"a4", QPageSize::A4, {210, 297}, {595, 842}},
                       PaperCase{"noPrinter", std::nullopt, {210, 297}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(PagePrinterTest, ShowsPagesOfTheDocumentAndRefusesOthers)
 {

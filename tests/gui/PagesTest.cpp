@@ -1,4 +1,5 @@
 // Switching between the six pages with the page buttons, and the layout rule on resizing.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/ExplorerButton.h"
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageRow{"Alarms", u"Button8", u"LMDSimplePanel7", u"Hälytykset"},
                       PageRow{"Settings", u"Button9", u"LMDSimplePanel4", u"Asetukset"},
                       PageRow{"About", u"Button10", u"LMDSimplePanel5", u"Tietoja ohjelmasta"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(FormTest, PageButtonsWorkWhileTheFetchControlsAreDisabled)
 {
@@ -107,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, ResizeTest,
                          ::testing::Values(ResizeRow{"Minimum", {558, 270}, 558, 418, 524, -1},
                                            ResizeRow{"Design", {719, 434}, 719, 579, 685, 184},
                                            ResizeRow{"Large", {1000, 700}, 1000, 860, 966, 184}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);

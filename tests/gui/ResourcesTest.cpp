@@ -1,5 +1,6 @@
 // The program's pictures and user guide are linked in and usable.
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QFile>
 #include <QImage>
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureSet{"buttons", u":/buttons/button%1.svg", 1, 10, 0, {16, 16}},
                       PictureSet{"tabs", u":/tabs/tab%1.svg", 0, 13, 2, {16, 16}},
                       PictureSet{"animation", u":/anim/frame%1.svg", 0, 7, 0, {19, 21}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(Resources, EachAnimationFrameDiffersFromTheLast)
 {

@@ -1,5 +1,6 @@
 // The search page in the main window: its controls, the search word's Enter over the day files
 // of tiedot/, the boxes' exact texts, the status line and the result detail.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/Edit.h"
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRow{"TargetWithCapitalADiaeresis", u"Ohjelmien lisÄtiedot", u"Kaikki kanavat", {}},
         BoxRow{"ChannelsInSmallLetters", u"Ohjelmien otsikot", u"kaikki kanavat", {}},
         BoxRow{"ChannelsWithATrailingBlank", u"Ohjelmien otsikot", u"Suomen peruskanavat ", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(SearchPageTest, EmptyWordReadsTheFilesAndFindsNothing)
 {

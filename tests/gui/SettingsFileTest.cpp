@@ -1,6 +1,7 @@
 // QEM.ini and QEM.ALS loaded into the main window and saved from it: the keys and their value
 // forms, the order of the save, the skipped keys, the failed load and the files that cannot be
 // written.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/CheckListBox.h"
@@ -222,8 +223,7 @@ TEST_P(FlagKeyTest, LoadsIntoItsOwnBoxAndSavesFromIt)
             << other.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, FlagKeyTest, ::testing::ValuesIn(flagKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, FlagKeyTest, ::testing::ValuesIn(flagKeys), qem::test::rowName);
 
 struct FlagValue {
     const char* name;
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagValue{"otherDigit", "Flashi=2\r\n", false},
                       FlagValue{"twoDigits", "Flashi=11\r\n", false},
                       FlagValue{"quotedBlankBefore", "Flashi=\" 1\"\r\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct ChannelCase {
     const char* name;
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   u"00000000000001", u"00000000000001", u"00000000000001"},
                       ChannelCase{"allFourteen", "kayt\xD6SS\xC4=11111111111111\r\n",
                                   u"11111111111111", u"11111111111111", u"11111111111111"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct ClampCase {
     const char* name;
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Timeout"},
         ClampCase{"minutesAbove", "H\xE4lytys", "EMin=75\r\n", &TForm1::EMinuutit, 59, u"EMin"},
         ClampCase{"minutesBelow", "H\xE4lytys", "EMin=-3\r\n", &TForm1::EMinuutit, 0, u"EMin"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(SettingsFileTest, SavedPositionIsReadOnlyWithSavePosAndKeptWithoutIt)
 {
@@ -557,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "640", false},
                       NumberCase{"minutesNumber", "H\xE4lytys", "EMin", "7",
                                  [](TForm1& f) { f.EMinuutit->setValue(12); }, "12", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(SettingsFileTest, FailedLoadOfOneRunDoesNotCarryIntoTheNext)
 {

@@ -1,5 +1,6 @@
 // The settings page: its design values, the check boxes that enable the file fields, the channel
 // checks that show and hide tabs, and the WAV file field's hand-over to the player.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/CheckListBox.h"
@@ -96,7 +97,7 @@ TEST_P(CheckEnablesFieldTest, WhenTheUserOrTheProgramSetsTheBox)
 INSTANTIATE_TEST_SUITE_P(Settings, CheckEnablesFieldTest,
                          ::testing::Values(CheckFieldRow{"Sound", u"ACheck1", u"WavFile"},
                                            CheckFieldRow{"Program", u"ACheck2", u"ExeFile"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(FormTest, TogglingAChannelCheckHidesAndShowsItsTabAtOnce)
 {
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WavNameRow{"QuoteAtOneEndStillLosesBothEnds", u"\"ding.wav", u"ding.wa"},
                       WavNameRow{"LoneQuote", u"\"", u""}, WavNameRow{"Empty", u"", u""},
                       WavNameRow{"NoSuchFile", u"/no/such/file.wav", u"/no/such/file.wav"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(FormTest, AnotherWindowTakingTheFocusIsNoLeavingOfTheField)
 {

@@ -1,6 +1,7 @@
 // The fetch of all channels and the week fetch against the stand-in schedule server: which basic
 // channels and days are fetched in which order, what the window shows afterwards, a failure that
 // ends the whole run, and the flash option the week fetch sets back.
+#include "tests/TableRows.h"
 #include "tests/gui/FetchFixture.h"
 
 #include "schedule/ChannelTable.h"
@@ -14,6 +15,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 // A Sunday, and the Tuesday after it, of week 25: Monday to Sunday are 15.6. to 21.6.2026.
 const QDate sunday(2026, 6, 14);
@@ -140,11 +143,6 @@ struct FetchAllRow {
     bool tabsAsLaidOut = false;
 };
 
-void PrintTo(const FetchAllRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
 class FetchOfAllChannels : public SeveralFetchTest,
                            public ::testing::WithParamInterface<FetchAllRow> {};
 
@@ -188,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         FetchAllRow{"OtherChannelsTakeNoPart", {0, 8, 13}, {u"TV1"_qs}, 0},
         FetchAllRow{"TheCheckNotTheShownTabCounts", {0}, {u"TV1"_qs}, 0, true},
         FetchAllRow{"NoBasicChannelInUse", {8, 13}, {}, 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 namespace {
 
@@ -202,11 +200,6 @@ struct WeekRow {
     const char16_t* heading;
     bool internationalTabs;
 };
-
-void PrintTo(const WeekRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 
 class WeekFetch : public SeveralFetchTest, public ::testing::WithParamInterface<WeekRow> {};
 
@@ -271,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                 13,
                 u"CNN - Valitun päivän tietoja ei ole haettu (Sunnuntai 21.6.2026)",
                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(SeveralFetchTest, WeekFetchSetsBackTheFlashOptionTheUserTickedOnTheWay)
 {
@@ -307,11 +300,6 @@ struct FailureRow {
     bool busy;
     bool flashing;
 };
-
-void PrintTo(const FailureRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 
 class FailureInTheMiddle : public SeveralFetchTest,
                            public ::testing::WithParamInterface<FailureRow> {};
@@ -386,4 +374,4 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Haetaan tietoja...",
                    true,
                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

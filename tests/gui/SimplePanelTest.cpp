@@ -2,6 +2,7 @@
 #include "platform/SimplePanel.h"
 #include "platform/DesktopColors.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 3,
                                 {light, border, light, face},
                                 {shadow, border, shadow, face}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(SimplePanel, DesktopColoursFollowThePalette)
 {

@@ -5,6 +5,7 @@
 #include "platform/ScreenPlacement.h"
 #include "platform/SimplePanel.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"version", u"Label2", {41, 36}, 11, true, u"Versio 3.2"},
                       LabelCase{
                           "loading", u"LMDLabel2", {9, 56}, 11, false, u"Ladataan asetuksia..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct SchemeCase {
     const char* name;
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{"utf8Bytes", "[Ulkoasu]\r\nVaritys=Vihre\xC3\xA4\r\n", std::nullopt},
         SchemeCase{"missingKey", "[Ulkoasu]\r\nMFPituus=719\r\n", std::nullopt},
         SchemeCase{"missingFile", nullptr, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 using SplashWait = SplashFolder;
 

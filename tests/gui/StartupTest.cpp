@@ -1,5 +1,6 @@
 // The start-up's choices about the main window: normal start or the tray by StartTray, the
 // first showing centred or at the restored position, and a later copy bringing it forward.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/TrayIcon.h"
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrayCase{"blankBefore", "StartTray=\" 1\"\r\n", StartPlace::Shown},
                       TrayCase{"blankAfter", "StartTray='1 '\r\n", StartPlace::Shown},
                       TrayCase{"secondDigit", "StartTray=11\r\n", StartPlace::Shown}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST_F(StartupTest, FirstShowingIsCentredAndLaterOnesKeepThePlace)
 {

@@ -1,4 +1,5 @@
 // The channel tabs' selection rule, and how a click reaches the day view.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/CheckListBox.h"
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Tabs, SelectionRuleTest,
                                            SelectionRow{"FarPastTheEndSelectsNone", 0, 15, -1},
                                            SelectionRow{"NegativeSelectsNone", 3, -1, -1},
                                            SelectionRow{"FromNoneToAVisibleTab", -1, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST(TabStrip, IndexOperationsOutsideTheTabsAreListErrors)
 {

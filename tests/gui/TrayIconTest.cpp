@@ -3,6 +3,7 @@
 #include "platform/TrayIcon.h"
 #include "platform/PopupMenus.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,6 +18,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 // How often the signal has been emitted since this call.
 template <typename Signal>
@@ -67,10 +70,6 @@ struct MinimiseRow {
     const char* name;
     bool active;
 };
-void PrintTo(const MinimiseRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayMinimise : public TrayIconTest, public ::testing::WithParamInterface<MinimiseRow> {};
 
 TEST_P(TrayMinimise, HidesOnlyWhileActiveAndReportsEitherWay)
@@ -93,7 +92,7 @@ TEST_P(TrayMinimise, HidesOnlyWhileActiveAndReportsEitherWay)
 INSTANTIATE_TEST_SUITE_P(TrayIcon, TrayMinimise,
                          ::testing::Values(MinimiseRow{"active", true},
                                            MinimiseRow{"inactive", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(TrayIconTest, HidingClosesOtherWindowsAndKeepsTheProgramRunning)
 {
@@ -178,10 +177,6 @@ struct PressRow {
     bool menuOpens;
     int clicks;
 };
-void PrintTo(const PressRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayPress : public TrayIconTest, public ::testing::WithParamInterface<PressRow> {};
 
 TEST_P(TrayPress, RightOpensTheMenuWhereThePointerLastMovedOthersReportAClick)
@@ -212,17 +207,13 @@ INSTANTIATE_TEST_SUITE_P(TrayIcon, TrayPress,
                                            PressRow{"right", Qt::RightButton, true, true, 0},
                                            PressRow{"rightWithoutAutoPopup", Qt::RightButton, false,
                                                     false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 struct ActivationRow {
     const char* name;
     QSystemTrayIcon::ActivationReason reason;
     Qt::MouseButton button; // NoButton: nothing reported
 };
-void PrintTo(const ActivationRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayActivation : public TrayIconTest, public ::testing::WithParamInterface<ActivationRow> {};
 
 TEST_P(TrayActivation, ReportsThePointerThenThePressFromTheMessageLoop)
@@ -249,6 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivationRow{"context", QSystemTrayIcon::Context, Qt::RightButton},
                       ActivationRow{"middle", QSystemTrayIcon::MiddleClick, Qt::MiddleButton},
                       ActivationRow{"doubleClick", QSystemTrayIcon::DoubleClick, Qt::NoButton}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 } // namespace

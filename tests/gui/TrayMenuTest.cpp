@@ -1,6 +1,7 @@
 // The main window in the tray: hiding on minimise with the tray option, staying there whatever
 // the window manager says of the hidden window, the menu's items and where it opens, the page
 // each item shows, the end of the program from the tray, and the start in the tray.
+#include "tests/TableRows.h"
 #include "tests/gui/FormFixture.h"
 
 #include "platform/TrayIcon.h"
@@ -18,6 +19,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 class TrayMenuTest : public FormTest {
 protected:
@@ -148,10 +151,6 @@ struct RestorePathRow {
     const char* name;
     void (*restore)(TForm1&);
 };
-void PrintTo(const RestorePathRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayWithdrawnNews : public TrayMenuTest,
                           public ::testing::WithParamInterface<RestorePathRow> {};
 
@@ -175,17 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestorePathRow{"qemItem", [](TForm1& f) { f.QEM2->trigger(); }},
                       // A later copy restores a minimised window by its state.
                       RestorePathRow{"secondCopy", [](TForm1& f) { bringForward(f); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct PressRow {
     const char* name;
     Qt::MouseButton button;
     bool menuOpens;
 };
-void PrintTo(const PressRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayMenuPress : public TrayMenuTest, public ::testing::WithParamInterface<PressRow> {};
 
 TEST_P(TrayMenuPress, LeftAndRightOpenTheMenuWhereThePointerLastMoved)
@@ -207,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayMenuPress,
                          ::testing::Values(PressRow{"left", Qt::LeftButton, true},
                                            PressRow{"right", Qt::RightButton, true},
                                            PressRow{"middle", Qt::MiddleButton, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 struct PageRow {
     const char* name;
@@ -215,10 +210,6 @@ struct PageRow {
     SimplePanel* TForm1::*page;
     const char16_t* title;
 };
-void PrintTo(const PageRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayMenuPage : public TrayMenuTest, public ::testing::WithParamInterface<PageRow> {};
 
 TEST_P(TrayMenuPage, RestoresAndShowsItsPageWithTheTabKept)
@@ -253,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayMenuPage,
                                            PageRow{"tietoja", &TForm1::Ohjelmasta1Click,
                                                    &TForm1::LMDSimplePanel5,
                                                    u"Tietoja ohjelmasta"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST_F(TrayMenuTest, WithNoTabSelectedTheDayViewAndTheFetchWaitForATab)
 {
@@ -290,10 +281,6 @@ struct TrayStartRow {
     const char* name;
     QByteArray smallTray; // the tray option as QEM.ini holds it
 };
-void PrintTo(const TrayStartRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 class TrayStartTest : public TrayMenuTest, public ::testing::WithParamInterface<TrayStartRow> {};
 
 TEST_P(TrayStartTest, StartInTheTrayComesBackColouredAtTheFirstRestore)
@@ -325,6 +312,6 @@ TEST_P(TrayStartTest, StartInTheTrayComesBackColouredAtTheFirstRestore)
 INSTANTIATE_TEST_SUITE_P(TrayMenu, TrayStartTest,
                          ::testing::Values(TrayStartRow{"trayOptionOff", "0"},
                                            TrayStartRow{"trayOptionOn", "1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 } // namespace

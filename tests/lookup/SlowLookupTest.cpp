@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/HttpClient.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,14 +20,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using qem::test::PrintTo;
+
 struct EndCase {
     const char* name;
     void (*end)(std::unique_ptr<HttpClient>& client);
 };
-void PrintTo(const EndCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class SlowLookupTest : public ::testing::TestWithParam<EndCase> {
 protected:
@@ -94,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Abort", [](std::unique_ptr<HttpClient>& client) { client->Abort(); }},
         EndCase{"Destruction", [](std::unique_ptr<HttpClient>& client) { client.reset(); }},
         EndCase{"EndRequest", [](std::unique_ptr<HttpClient>&) { QCoreApplication::exit(0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

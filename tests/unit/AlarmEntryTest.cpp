@@ -2,6 +2,7 @@
 // weekday rule, the scan for the next entry to fire, and the pop-up's wording.
 #include "alarms/AlarmEntry.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     u"7.00\tMTV3\tTiistai\tAamu\tAamu"},
                       AlarmMakeCase{"ThreeCharacterInfoStays", u"7.00 Aamu", u"abc",
                                     u"7.00\tMTV3\tTiistai\tAamu\tabc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct AlarmSplitCase {
     const char* name;
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlarmSplitCase{"NoTabIsAllInformation",
                        u"20.15 Uutiset",
                        {QString(), QString(), QString(), QString(), u"20.15 Uutiset"_qs}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct AlarmTriggerCase {
     const char* name;
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AlarmTriggerCase{"MinutesNotANumber", u"20.x5", 0, u""},
                       AlarmTriggerCase{"OneMinuteDigitTakesTheTab", u"20.5", 0, u""},
                       AlarmTriggerCase{"HourNotANumberWhenBorrowing", u"klo.05", 10, u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(AlarmEntry, WeekdayNumbersOfTheSevenNamesOnly)
 {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlarmFiresCase{"WrapsOnItsOwnDay", u"0.05", u"Tiistai", u"23:55:00", 3, true},
         AlarmFiresCase{"NotTheDayBefore", u"0.05", u"Tiistai", u"23:55:00", 2, false},
         AlarmFiresCase{"UnreadableTimeNeverMatches", u"klo", u"Maanantai", u"", 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(AlarmEntry, FirstFiringAlarmIsTheFirstInListOrder)
 {

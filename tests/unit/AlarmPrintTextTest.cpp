@@ -1,6 +1,7 @@
 // The four printed lines of an alarm entry, for whole entries and for lines short of TABs.
 #include "alarms/AlarmPrintText.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,4 @@ INSTANTIATE_TEST_SUITE_P(
         PrintLinesCase{"emptyFields", u"\t\t\t\t", u"  /  ", u"   ", u""},
         PrintLinesCase{"tabsInInformation", u"9.30\tMTV3\tTorstai\tSarja\tOsa 2\tuusinta",
                        u"Torstai  / MTV3 ", u"9.30  Sarja ", u"Osa 2\tuusinta"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

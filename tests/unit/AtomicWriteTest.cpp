@@ -5,6 +5,7 @@
 #include "platform/LineList.h"
 #include "platform/TextFile.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,6 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Files, AtomicWrite,
                                                       writeFileAtomically(path, "20:00\tTV1\r\n");
                                                   },
                                                   u"Cannot create file "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "schedule/ChannelTable.h"
 #include "platform/ComponentLookup.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"Eurosport", SourceFamily::International, u"Eurosport", u"sky_eurosport.html", 3,
                 u"tmp3", 2},
         RowCase{"Cnn", SourceFamily::International, u"CNN", u"cnn.html", 2, u"tmp2", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(ChannelTable, FamiliesBasicChannelsAndDayViewLists)
 {

@@ -1,6 +1,7 @@
 // The scheme table: the exact names and the colours each stands for.
 #include "shell/ColorSchemes.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"Lila",
                                 {ColorRef::rgb(171, 171, 214), ColorRef::rgb(128, 128, 192),
                                  ColorRef::rgb(84, 84, 171), ColorRef::rgb(208, 208, 232)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct UnknownCase {
     const char* name;
@@ -67,4 +68,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnknownCase{"smallFirstLetter", u"vihreä"}, UnknownCase{"plainA", u"Vihrea"},
                       UnknownCase{"normaaliSmall", u"normaali"}, UnknownCase{"allCaps", u"LILA"},
                       UnknownCase{"trailingBlank", u"Lila "}, UnknownCase{"empty", u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

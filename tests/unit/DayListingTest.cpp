@@ -2,6 +2,7 @@
 #include "schedule/DayListing.h"
 #include "platform/LineList.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairsRow{"ThreeCharacterTitleIsTaken", {u"abc"_qs, u""_qs}, {u"abc"_qs}, {u""_qs}, {}},
         PairsRow{"EmptyTitleStops", {u""_qs, u"a"_qs}, {}, {}, {u""_qs, u"a"_qs}},
         PairsRow{"ShortInformationIsTaken", {u"7.00 A"_qs, u""_qs}, {u"7.00 A"_qs}, {u""_qs}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(DayListing, Headings)
 {

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tests/unit/ConverterSlot.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {u"<HTML>"_qs, u"<TITLE>TV1 15.1998</TITLE>"_qs},
                         {},
                         u"'' is not a valid integer value"_qs}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct FinnishRoundsCase {
     const char* name;
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {},
                           {u" "_qs},
                           {u" "_qs}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 class FinnishRoundCount : public ::testing::TestWithParam<int> {};
 

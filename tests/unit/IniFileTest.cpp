@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 #include "platform/Errors.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"missingKey", u"Weppi", u"Timeout", u"", false},
                       ReadCase{"missingSection", u"Muut", u"StartTray", u"", false},
                       ReadCase{"keyOfOtherSection", u"Kanavat", u"ProxyIP", u"", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(Ini, ReadsAtMost1023Characters)
 {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"emptyFile", "", u"Hälytys", u"Ääni", u"1", "[H\xE4lytys]\r\n\xC4\xE4ni=1\r\n"},
         WriteCase{"sameNameLaterSectionUntouched", "[a]\r\n[b]\r\nx=1\r\n[a]\r\n", u"a", u"x", u"2",
                   "[a]\r\nx=2\r\n[b]\r\nx=1\r\n[a]\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(IniFile, EachWriteReplacesTheFileAndKeepsOtherLines)
 {

@@ -2,6 +2,7 @@
 #include "schedule/InternationalConverter.h"
 #include "platform/Errors.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tests/unit/ConverterSlot.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
             "blankBeforeMarker", u"7.30 pm", {u"07.30", u"07.30", u"07.30"}, DayHalf::None},
         PageTimeCase{"pmHourAboveTwelve", u"13.00pm", {u"02.00", u"03.00", u"04.00"}, DayHalf::Pm},
         PageTimeCase{"singleDigitMinute", u"7.5pm", {u"07.5p", u"07.5p", u"07.5p"}, DayHalf::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(InternationalConverter, HourThatIsNoNumberIsAConversionError)
 {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               {},
                               8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(InternationalConverter, BrokenRowStopsWithTheRowsBeforeItConverted)
 {

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/PageBuffer.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(LineList, LineListLoad,
                                            SplitCase{"emptyLines", "\r\n\r\n", {u""_qs, u""_qs}},
                                            SplitCase{"empty", "", {}},
                                            SplitCase{"cp1252", "H\xE4lytys", {u"Hälytys"_qs}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST(LineList, SavesCrLfAfterEveryLineAndReplacesTheFile)
 {

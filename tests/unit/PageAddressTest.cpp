@@ -1,10 +1,12 @@
 // Schedule page addresses: day pages, week folders and the families' servers.
 #include "schedule/PageAddress.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace qem;
+using qem::test::PrintTo;
 
 namespace {
 QDateTime at(int y, int m, int d, int h = 12, int min = 0, int s = 0)
@@ -21,10 +23,6 @@ struct AddressCase {
     QDateTime when;
     const char16_t* address;
 };
-void PrintTo(const AddressCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class PageAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(PageAddressTest, FollowsTheFamilysScheme)
@@ -74,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Eurosport", SourceFamily::International, u"Eurosport", u"Tiistai",
                     at(1998, 6, 15),
                     u"http://international.schedules.invalid/tv/schedules/sky_eurosport.html"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

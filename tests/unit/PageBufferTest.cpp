@@ -2,6 +2,7 @@
 // reads no more of the page than it keeps.
 #include "platform/PageBuffer.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QIODevice>
 
@@ -12,6 +13,8 @@
 using namespace qem;
 
 namespace {
+
+using qem::test::PrintTo;
 
 // A page arriving as a stream, at most readSize bytes per read, counting what was read of it.
 class StreamedPage : public QIODevice {
@@ -60,11 +63,6 @@ struct LoadCase {
     QString lastLine;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class PageBufferLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(PageBufferLoad, KeepsTheLinesOfTheFirst64000CharactersAndReadsNoFurther)
@@ -107,6 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"HighBytesAtTheLimit", nearTheLimit(QByteArray(1000, '\xE4') + "\x80\r\n"), 16384,
                  64, QString(1000, u'ä')},
         LoadCase{"EmptyLinesPastTheLimit", QByteArray(70000, '\n'), 16384, 63999, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 } // namespace

@@ -1,20 +1,18 @@
 // The stand-in server's reading of request heads: origin-form and proxy-form targets.
 #include "tools/schedule-server/RequestHead.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace qem;
+using qem::test::PrintTo;
 
 struct TargetCase {
     const char* name;
     const char* target;
     const char* path;
 };
-void PrintTo(const TargetCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class TargetPathTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(TargetPathTest, TakesThePathAlone)
@@ -31,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/tabl/v42/1man.html"},
                       TargetCase{"AbsoluteWithPort", "http://127.0.0.1:8080/a/b?c", "/a/b"},
                       TargetCase{"AbsoluteWithoutPath", "http://host.invalid", "/"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(RequestHead, ReadsTheRequestLineAndHostOnceTheHeadIsComplete)
 {

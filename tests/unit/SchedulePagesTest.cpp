@@ -7,6 +7,7 @@
 #include "schedule/ChannelTable.h"
 #include "shell/WeekCalendar.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tools/schedule-server/PageRoutes.h"
 #include "tools/schedule-server/ProgrammeCatalog.h"
 
@@ -15,8 +16,11 @@
 #include <gtest/gtest.h>
 
 using namespace qem;
+using qem::test::PrintTo;
 
 namespace {
+
+using qem::test::PrintTo;
 
 // What a converter makes of a page.
 struct Listing {
@@ -198,10 +202,6 @@ struct ClockCase {
     const char* name;
     QDateTime now;
 };
-void PrintTo(const ClockCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class ServerPages : public ::testing::TestWithParam<ClockCase> {};
 
 } // namespace
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"WeekIntoNewYear", QDateTime(QDate(2026, 12, 28), QTime(9, 30))},
                       ClockCase{"NewYearsDay", QDateTime(QDate(2027, 1, 1), QTime(10, 0))},
                       ClockCase{"LeapYearEnd", QDateTime(QDate(2000, 12, 30), QTime(23, 59))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(SchedulePages, SameDayGivesTheSamePageAndChannelsDiffer)
 {
@@ -318,10 +318,6 @@ struct MissingCase {
     const char* name;
     const char16_t* path;
 };
-void PrintTo(const MissingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class MissingPages : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(MissingPages, AreNotFound)
@@ -342,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"NoSuchSwedishChannel", u"/tabl/v42/3man.html"},
                       MissingCase{"SwedishWithoutDay", u"/tabl/v42/1"},
                       MissingCase{"NoSuchInternationalPage", u"/tv/schedules/bbc.html"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct WeekCase {
     const char* name;
@@ -350,10 +346,6 @@ struct WeekCase {
     QDate today;
     QDate sunday; // invalid: none
 };
-void PrintTo(const WeekCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 class WeekSundayTest : public ::testing::TestWithParam<WeekCase> {};
 
 TEST_P(WeekSundayTest, FindsTheWeekNearToday)
@@ -372,4 +364,4 @@ INSTANTIATE_TEST_SUITE_P(
                       WeekCase{"Week53AcrossNewYear", 53, QDate(2001, 1, 2), QDate(2000, 12, 31)},
                       WeekCase{"Week54AcrossNewYear", 54, QDate(2001, 1, 2), QDate(2000, 12, 31)},
                       WeekCase{"AfterWeek53", 2, QDate(2001, 1, 2), QDate(2001, 1, 7)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

@@ -6,6 +6,7 @@
 #include "platform/LineList.h"
 #include "platform/TextFile.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PassRow{"Six", 6, {0, 2, 4}, {1, 3, 5}, {}},
                       PassRow{"Seven", 7, {0, 2, 4}, {1, 3, 5}, {6}},
                       PassRow{"Nine", 9, {0, 2, 4, 6, 8}, {1, 3, 5, 7}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 // Line ends as a file may hold them; every line holding "x" is tested where its position says.
 struct LineEndRow {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndRow{"EmptyLinesCount", "h\n\nx1\n\nx3\n", {}, {u"x1"_qs, u"x3"_qs}},
         LineEndRow{"MixedEnds", "h\nx0\rx1\r\nx2\nx3", {u"x0"_qs, u"x2"_qs}, {u"x1"_qs, u"x3"_qs}},
         LineEndRow{"HeaderWithoutLineEnd", "x header", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(PassCountTest, RoundsHalfToEven)
 {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchRow{"EmptyWordMatchesNothing", u"", u"18.00 Uutiset", false},
         MatchRow{"EmptyWordNotEvenEmptyLine", u"", u"", false},
         MatchRow{"NotARunOfCharacters", u"uutiset sää", u"Uutiset ja sää", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(ResultLineTest, NamesTheChannelAndDayAndKeepsTheLineAsStored)
 {
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceRow{"TrailingBlank", u"Kaikki kanavat ", noTarget, noChannels},
                       ChoiceRow{"Capitals", u"SUOMEN PERUSKANAVAT", noTarget, noChannels},
                       ChoiceRow{"Empty", u"", noTarget, noChannels}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct MaskRow {
     const char* name;
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskRow{"PlusIsNoRepeat", u"Canal+-*.QEM", u"Canall-1.6.1998.QEM", false},
                       MaskRow{"MiddleStars", u"*-*.QEM", u"SVT 1-1.6.1998.QEM", true},
                       MaskRow{"NoStar", u"TV1.QEM", u"TV1.QEM", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 // A tiedot folder with day files written as the program writes them, or with other line ends.
 class DayFolderTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "schedule/SwedishConverter.h"
 #include "shell/WeekCalendar.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tools/schedule-server/PageRoutes.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,12 @@ using namespace qem;
 
 namespace {
 
+using qem::test::PrintTo;
+
 struct ClockCase {
     const char* name;
     QDateTime now;
 };
-
-void PrintTo(const ClockCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ServerPagesConvert : public ::testing::TestWithParam<ClockCase> {
 protected:
@@ -93,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"SundayMidnight", QDateTime(QDate(2026, 6, 21), QTime(0, 0))},
                       ClockCase{"WeekIntoNewYear", QDateTime(QDate(2026, 12, 28), QTime(9, 30))},
                       ClockCase{"NewYearsDay", QDateTime(QDate(2027, 1, 1), QTime(10, 0))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);

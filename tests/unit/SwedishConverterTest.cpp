@@ -1,6 +1,7 @@
 // The Swedish family's page converter: page day text, head, rounds and the lists it leaves.
 #include "schedule/SwedishConverter.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 #include "tests/unit/ConverterSlot.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          u"<title>a b c d</TITLE>"_qs, u"c.d"_qs},
                       SwedishDayTextCase{"noTitleEnd", u"<TITLE>a b c d</title>"_qs, u"."_qs},
                       SwedishDayTextCase{"titleEndTooEarly", u"<TITLE></TITLE>"_qs, u"."_qs}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 struct SwedishRoundsCase {
     const char* name;
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {u"<p><b>18.00 Rapport</b>"_qs, u"a"_qs, u"b"_qs},
                           {u"18.00 Rapport"_qs},
                           {u"ab"_qs, u""_qs, u""_qs}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    qem::test::rowName);
 
 TEST(SwedishConverter, EightHeadLinesGoEvenWhenTheyHoldProgrammes)
 {

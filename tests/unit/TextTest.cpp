@@ -2,6 +2,7 @@
 #include "platform/Text.h"
 #include "platform/Errors.h"
 #include "tests/Printers.h"
+#include "tests/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Text, CopyTest,
                                            CopyCase{"negativeCount", u"abcdef", 2, -1, u""},
                                            CopyCase{"countPastEnd", u"abcdef", 4, 100, u"def"},
                                            CopyCase{"empty", u"", 1, 1, u""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 TEST(Text, PosGivesFirstPositionOrZero)
 {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Text, StrToIntGood,
                                            IntCase{"minus", u"-3", -3}, IntCase{"plus", u"+7", 7},
                                            IntCase{"max", u"2147483647", 2147483647},
                                            IntCase{"min", u"-2147483648", -2147483647 - 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qem::test::rowName);
 
 class StrToIntBad : public ::testing::TestWithParam<const char16_t*> {};
 TEST_P(StrToIntBad, RaisesConvertErrorNamingTheText)
