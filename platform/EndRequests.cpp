@@ -55,11 +55,9 @@ extern "C" void onEndSignal(int)
 
 bool handlersInstalled = false;
 
-bool ignored(int signal)
+bool ignores(const struct sigaction& action)
 {
-    struct sigaction current = {};
-    return ::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
-           current.sa_handler == SIG_IGN;
+    return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
 }
 
 void restoreHandlers()
@@ -92,8 +90,9 @@ void catchEndSignals()
     for (std::size_t i = 0; i < endSignals.size(); ++i) {
         // Whoever started us with a signal ignored (nohup, a script's background job) meant it
         // to go unheard.
-        caught[i] = !ignored(endSignals[i]) &&
-                    ::sigaction(endSignals[i], &action, &previousActions[i]) == 0;
+        caught[i] = ::sigaction(endSignals[i], nullptr, &previousActions[i]) == 0 &&
+                    !ignores(previousActions[i]) &&
+                    ::sigaction(endSignals[i], &action, nullptr) == 0;
     }
     handlersInstalled = true;
 }

@@ -24,17 +24,12 @@ public:
             throw EFCreateError::cannotCreate(path);
         client_.setRcvdStream(&file_);
     }
-    ~ReceiveFile()
-    {
-        file_.close();
-        client_.setRcvdStream(nullptr);
-    }
+    ~ReceiveFile() { detach(); }
     // After a whole page: what was still buffered must reach the disk too, or the file holds
     // less than the page (nothing at all, for a page shorter than the buffer).
     void close()
     {
-        file_.close();
-        client_.setRcvdStream(nullptr);
+        detach();
         if (file_.error() != QFileDevice::NoError)
             throw EWriteError::streamWriteError();
     }
@@ -42,6 +37,12 @@ public:
     ReceiveFile& operator=(const ReceiveFile&) = delete;
 
 private:
+    void detach()
+    {
+        file_.close();
+        client_.setRcvdStream(nullptr);
+    }
+
     QFile file_;
     HttpClient& client_;
 };

@@ -7,6 +7,19 @@
 
 namespace qem::test {
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 void ProgramFolder::SetUp()
 {
     for (const QString& tool : tools_)
@@ -22,6 +35,26 @@ void ProgramFolder::SetUp()
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"tmp"_qs));
     // The program finds its files beside itself.
     ASSERT_TRUE(QFile::copy(QStringLiteral(QEM_BINARY_DIR "/qem"), program()));
+}
+
+void ProgramFolder::TearDown()
+{
+    for (auto& run : runs_) {
+        if (run->state() != QProcess::NotRunning) {
+            run->kill();
+            run->waitForFinished(3000);
+        }
+    }
+}
+
+QProcess& ProgramFolder::start(const std::function<void(QProcess&)>& prepare)
+{
+    auto run = std::make_unique<QProcess>();
+    if (prepare)
+        prepare(*run);
+    startProgram(*run);
+    runs_.push_back(std::move(run));
+    return *runs_.back();
 }
 
 void ProgramFolder::startProgram(QProcess& run) const

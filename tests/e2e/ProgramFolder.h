@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace qem::test {
 
@@ -21,6 +23,10 @@ inline const QString mainWindowTitle = u"^QEM - TV Ohjelmatiedot$"_qs;
 // for a loaded machine.
 constexpr int startMs = 15000;
 constexpr int endMs = 10000;
+
+// A file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 class ProgramFolder : public ::testing::Test {
 protected:
@@ -34,17 +40,22 @@ protected:
     }
 
     void SetUp() override;
+    // Ends every run of the program that a test left running.
+    void TearDown() override;
 
     QString program() const { return folder.filePath(u"qem"_qs); }
     QString file(const QString& name) const { return folder.filePath(name); }
 
     // Starts the program from its folder on the display.
     void startProgram(QProcess& run) const;
+    // The same in a run of the fixture's own; prepare sets the process up before it starts.
+    QProcess& start(const std::function<void(QProcess&)>& prepare = {});
 
     std::unique_ptr<XDisplay> display;
     QTemporaryDir folder;
 
 private:
+    std::vector<std::unique_ptr<QProcess>> runs_;
     QStringList tools_;
     WindowManager manager_;
 };

@@ -28,10 +28,12 @@
 #include <unistd.h>
 
 using qem::test::endMs;
+using qem::test::fileBytes;
 using qem::test::mainWindowTitle;
 using qem::test::ProgramFolder;
 using qem::test::ShortAnswerServer;
 using qem::test::startMs;
+using qem::test::writeBytes;
 
 namespace {
 
@@ -59,42 +61,8 @@ const QByteArray alarms = "20:00\tTV1\tMaanantai\tUutiset\tTietoa\r\n";
 // it was written.
 const QByteArray alarmsLf = "20:00\tTV1\tMaanantai\tUutiset\tTietoa\n";
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class ProgramRun : public ProgramFolder {
 protected:
-    void TearDown() override
-    {
-        for (auto& run : runs) {
-            if (run->state() != QProcess::NotRunning) {
-                run->kill();
-                run->waitForFinished(3000);
-            }
-        }
-    }
-
-    // prepare sets the process up before it starts.
-    QProcess& start(const std::function<void(QProcess&)>& prepare = {})
-    {
-        auto run = std::make_unique<QProcess>();
-        if (prepare)
-            prepare(*run);
-        startProgram(*run);
-        runs.push_back(std::move(run));
-        return *runs.back();
-    }
-
     static void expectCleanEnd(QProcess& run)
     {
         ASSERT_TRUE(run.waitForFinished(endMs)) << "the program did not end";
@@ -121,8 +89,6 @@ protected:
         ASSERT_GT(pid, 0) << "the program has already ended";
         ::kill(static_cast<pid_t>(pid), signal);
     }
-
-    std::vector<std::unique_ptr<QProcess>> runs;
 };
 
 TEST_F(ProgramRun, WithoutSettingsFileShowsTheBoxAndEndsWritingNothing)

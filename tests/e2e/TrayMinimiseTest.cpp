@@ -86,22 +86,14 @@ protected:
         ProgramFolder::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QFile ini(file(u"QEM.ini"_qs));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(settings);
-        ini.close();
+        qem::test::writeBytes(file(u"QEM.ini"_qs), settings);
         if (GetParam().trayHost)
             startTrayHost();
     }
 
     void TearDown() override
     {
-        for (auto& run : runs) {
-            if (run->state() != QProcess::NotRunning) {
-                run->kill();
-                run->waitForFinished(3000);
-            }
-        }
+        ProgramFolder::TearDown();
         if (trayHost.state() != QProcess::NotRunning) {
             trayHost.terminate();
             trayHost.waitForFinished(3000);
@@ -118,14 +110,6 @@ protected:
         ASSERT_FALSE(
             display->waitForWindowMatching({u"--class"_qs, u"^trayer$"_qs}, startMs).isEmpty())
             << "the tray host did not come up";
-    }
-
-    QProcess& start()
-    {
-        auto run = std::make_unique<QProcess>();
-        startProgram(*run);
-        runs.push_back(std::move(run));
-        return *runs.back();
     }
 
     bool isViewable(const QString& window) const
@@ -210,7 +194,6 @@ protected:
     }
 
     QProcess trayHost;
-    std::vector<std::unique_ptr<QProcess>> runs;
 };
 
 TEST_P(TrayMinimise, StaysHiddenUntilATrayRestorePath)

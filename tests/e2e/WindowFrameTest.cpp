@@ -65,18 +65,12 @@ protected:
 
     void writeSettings(const QByteArray& bytes) const
     {
-        QFile f(file(u"QEM.ini"_qs));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        qem::test::writeBytes(file(u"QEM.ini"_qs), bytes);
     }
-    QByteArray savedSettings() const
-    {
-        QFile f(file(u"QEM.ini"_qs));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray savedSettings() const { return qem::test::fileBytes(file(u"QEM.ini"_qs)); }
 
     // Starts the program and waits for its main window; its id.
-    QString start()
+    QString startWindow()
     {
         startProgram(run);
         return display->waitForWindow(mainWindowTitle, startMs);
@@ -175,7 +169,7 @@ protected:
 TEST_F(WindowFrame, FirstShowingIsCentredAtTheOuterDesignSizeAndSavesIt)
 {
     writeSettings(settings("MFPituus=719\r\nMFKorkeus=434\r\nSavePos=0\r\n"));
-    const QString window = start();
+    const QString window = startWindow();
     ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
 
     const QRect centred(QPoint((screen.width() - 719) / 2, (screen.height() - 434) / 2),
@@ -191,7 +185,7 @@ TEST_F(WindowFrame, SavedPlaceOpensThereAndTheMinimumIsTheOuterOne)
 {
     writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=1\r\nFormX=40\r\n"
                            "FormY=30\r\n"));
-    const QString window = start();
+    const QString window = startWindow();
     ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
     EXPECT_EQ(settledOuterGeometry(window, QRect(40, 30, 600, 350)), QRect(40, 30, 600, 350));
 
@@ -221,7 +215,7 @@ TEST_P(WindowFrameMaximise, KeepsTheNormalOuterSizeAndPlaceForTheReturnAndTheSav
 {
     writeSettings(settings("MFPituus=600\r\nMFKorkeus=350\r\nSavePos=1\r\nFormX=40\r\n"
                            "FormY=30\r\n"));
-    const QString window = start();
+    const QString window = startWindow();
     ASSERT_FALSE(window.isEmpty()) << "the main window did not come up";
     ASSERT_EQ(settledOuterGeometry(window, QRect(40, 30, 600, 350)), QRect(40, 30, 600, 350));
 
